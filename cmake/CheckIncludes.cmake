@@ -1,0 +1,30 @@
+# Fails the build when a file under ROOT includes a higher layer, or a library that its layer may not see.
+cmake_minimum_required(VERSION 3.25)
+
+set(rank_platform 0)
+set(rank_shared 1)
+set(rank_server 1)
+foreach(folder riding bikebuild modes garage online)
+    set(rank_${folder} 2)
+endforeach()
+set(rank_content 3)
+set(rank_app 4)
+
+set(open_to_all "^([a-z_]+|(glm|fmt|nlohmann)/.*)$") # the standard library, glm, fmt and JSON
+
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[a-z]+" layer ${file})
+    file(STRINGS ${ROOT}/${file} includes REGEX "^#include ")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "\"([a-z]+)/")
+            if(rank_${CMAKE_MATCH_1} GREATER rank_${layer})
+                message(SEND_ERROR "${file}: ${line} points up the layers; move the shared code down")
+            endif()
+        elseif(NOT layer MATCHES "^(platform|server)$" AND line MATCHES "<(.*)>")
+            if(NOT CMAKE_MATCH_1 MATCHES "${open_to_all}")
+                message(SEND_ERROR "${file}: ${line} belongs behind a service in platform/")
+            endif()
+        endif()
+    endforeach()
+endforeach()
