@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/system/date.h"
+
+#include <string>
+
+namespace kickstand {
+
+/// What the game asks of the device around it.
+class System {
+public:
+    System(std::optional<Date> fixedDate, bool opensLinks) : fixedDate_(fixedDate), opensLinks_(opensLinks) {}
+
+    Date today() const { return fixedDate_ ? *fixedDate_ : Date::today(); }
+    void setToday(Date date) { fixedDate_ = date; }
+
+    /// Opens a page in the system's browser.
+    void openUrl(const std::string& url);
+    const std::string& lastUrl() const { return lastUrl_; }
+
+    /// The program ends after this frame.
+    void quit() { quitting_ = true; }
+    bool isQuitting() const { return quitting_; }
+
+private:
+    std::optional<Date> fixedDate_;
+    bool opensLinks_;
+    bool quitting_ = false;
+    std::string lastUrl_;
+};
+
+/// The contents of a file in the game's `data/` folder. Throws if it cannot be read.
+std::string readDataFile(std::string_view name);
+
+/// Where this user's saved game lives unless another folder is named.
+std::string defaultProfileFolder();
+
+} // namespace kickstand
