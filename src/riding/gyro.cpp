@@ -1,0 +1,7 @@
+#include "riding/gyro.h"
+
+namespace kickstand {
+
+void gyro::update() {}
+
+} // namespace kickstand
