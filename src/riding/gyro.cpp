@@ -1,7 +1,12 @@
 #include "riding/gyro.h"
 
+#include "platform/input/input.h"
+#include "platform/world.h"
+
 namespace kickstand {
 
-void gyro::update() {}
+void gyro::update() {
+    gyropower = world().input().tilt();
+}
 
 } // namespace kickstand
