@@ -18,8 +18,7 @@ public:
     void remove(T& component) {
         if (auto place = places_.extract(&component))
             items_[place.mapped()] = nullptr;
-        if (items_.size() > 2 * places_.size())
-            closeGaps();
+        closeGaps();
     }
 
     std::size_t size() const { return places_.size(); }
@@ -27,6 +26,7 @@ public:
 
     template <class Visitor>
     void forEach(Visitor&& visit) {
+        closeGaps();
         const Walk walk(walks_);
         for (std::size_t i = 0, count = items_.size(); i < count; ++i)
             if (T* component = items_[i])
@@ -40,8 +40,9 @@ private:
         int& walks;
     };
 
+    /// Only once the gaps outnumber the components, so that leaving stays cheap.
     void closeGaps() {
-        if (walks_ > 0)
+        if (walks_ > 0 || items_.size() <= 2 * places_.size())
             return;
         std::erase(items_, nullptr);
         for (std::size_t i = 0; i < items_.size(); ++i)
