@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/string_map.h"
-
-#include <variant>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace kickstand {
 
@@ -10,35 +10,35 @@ class Log;
 
 /// The player's saved game: whole numbers, real numbers and texts by key. A key that is absent, or holds
 /// another type, reads as 0 or as an empty text.
+///
+/// Reads and writes touch memory only, and writing what a key already holds costs nothing. Trouble with the
+/// disk is logged, and the game goes on from memory.
 class Prefs {
 public:
-    Prefs(const std::string& /*folder*/, Log&) {}
+    /// An empty `folder` keeps the store in memory. Throws if another game is using the folder.
+    Prefs(const std::string& folder, Log& log);
 
-    int getInt(std::string_view key) const { return get<int>(key); }
-    float getFloat(std::string_view key) const { return get<float>(key); }
-    std::string getText(std::string_view key) const { return get<std::string>(key); }
-    bool has(std::string_view key) const { return values_.contains(key); }
+    /// Saves what is still unsaved.
+    ~Prefs();
 
-    void setInt(std::string_view key, int value) { values_[std::string(key)] = value; }
-    void setFloat(std::string_view key, float value) { values_[std::string(key)] = value; }
-    void setText(std::string_view key, std::string_view value) {
-        values_[std::string(key)] = std::string(value);
-    }
-    void erase(std::string_view key) { values_.erase(std::string(key)); }
-    void eraseAll() { values_.clear(); }
+    int getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    std::string getText(std::string_view key) const;
+    bool has(std::string_view key) const;
 
-    /// Hands this frame's writes to the disk as one transaction.
-    void commit() {}
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setText(std::string_view key, std::string_view value);
+    void erase(std::string_view key);
+    void eraseAll();
+
+    /// Hands this frame's writes to the disk as one transaction, without waiting for it.
+    void commit();
 
 private:
-    template <class T>
-    T get(std::string_view key) const {
-        const auto entry = values_.find(key);
-        const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
-        return value ? *value : T();
-    }
+    struct State;
 
-    StringMap<std::variant<int, float, std::string>> values_;
+    std::unique_ptr<State> state_;
 };
 
 } // namespace kickstand
