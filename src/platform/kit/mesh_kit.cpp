@@ -42,7 +42,7 @@ Shape fill(const Path& ring) {
         return shape;
     const Vec3 across = normalized(cross(std::abs(normal.y) < 0.9f ? kUp : kForward, normal));
     Outline flat;
-    for (const Vec3 point : ring) {
+    for (const Vec3& point : ring) {
         flat.push_back({dot(point, across), dot(point, cross(normal, across))});
         shape.vertices.push_back({point, normal, flat.back() * Vec2(-1, 1)});
     }
@@ -173,10 +173,10 @@ Outline anticlockwise(Outline outline) {
 
 Shape box(Vec3 size) {
     Shape shape;
-    for (const Vec3 out : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+    for (const Vec3& out : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
         const Vec3 up = out.y == 0 ? kUp : kForward, right = cross(out, up);
         const auto first = std::uint32_t(shape.vertices.size());
-        for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+        for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
             shape.vertices.push_back(
                 {(out * 0.5f + right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * size, out, uv});
         shape.indices.insert(shape.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -252,7 +252,7 @@ Shape cylinder(float radius, float height, Facets facets) {
 
 Shape cone(float bottomRadius, float topRadius, float height, Facets facets) {
     std::vector<Path> ends(2);
-    for (const Vec2 out : ellipse(Vec2(1), facets.sides)) {
+    for (const Vec2& out : ellipse(Vec2(1), facets.sides)) {
         ends[0].push_back({out.x * bottomRadius, -height / 2, out.y * bottomRadius});
         ends[1].push_back({out.x * topRadius, height / 2, out.y * topRadius});
     }
@@ -272,7 +272,7 @@ Shape sphere(float radius, Facets facets) {
 
 Shape torus(float radius, float thickness, Facets facets, int sidesOfSection) {
     Outline profile;
-    for (const Vec2 point : ellipse(Vec2(thickness / 2), sidesOfSection))
+    for (const Vec2& point : ellipse(Vec2(thickness / 2), sidesOfSection))
         profile.push_back(Vec2(radius, 0) - point);
     profile.push_back(profile.front());
     return lathe(profile, {facets.sides, facets.crease > 0 ? 120.0f : 0.0f});
@@ -281,9 +281,9 @@ Shape torus(float radius, float thickness, Facets facets, int sidesOfSection) {
 Shape lathe(const Outline& profile, Facets facets) {
     const Outline round = ellipse(Vec2(1), facets.sides);
     std::vector<Path> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Path& ring = rings.emplace_back();
-        for (const Vec2 out : round)
+        for (const Vec2& out : round)
             ring.push_back({out.x * point.x, point.y, out.y * point.x});
     }
     return Skin(rings, true, facets.crease).build();
@@ -324,7 +324,7 @@ Shape taperedTube(const Path& path, const std::vector<float>& radii, Facets face
         const float radius =
             lerp(radii[below], radii[std::min(below + 1, radii.size() - 1)], at - float(below));
         Path& ring = rings.emplace_back();
-        for (const Vec2 out : round)
+        for (const Vec2& out : round)
             ring.push_back(path[i] + (right * out.x + up * out.y) * radius);
     }
     // However few its sides, a tube is meant to look round.

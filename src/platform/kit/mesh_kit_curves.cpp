@@ -78,7 +78,7 @@ Outline ellipse(Vec2 radii, int points, float squareness) {
 
 Path placed(const Outline& outline, const Pose& pose) {
     Path path;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         path.push_back(pose.position + pose.rotation * Vec3(point, 0));
     return path;
 }
