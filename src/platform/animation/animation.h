@@ -1,14 +1,24 @@
 #pragma once
 
-#include "platform/world.h"
+#include "platform/core/component_list.h"
 
 namespace kickstand {
 
+class Animator;
+class World;
+
+/// Runs the live animators.
 class Animation {
 public:
-    explicit Animation(World&) {}
+    explicit Animation(World& world) : world_(world) {}
 
-    void update() {}
+    void update();
+
+private:
+    friend class Animator;
+
+    World& world_;
+    ComponentList<Animator> animators_;
 };
 
 } // namespace kickstand
