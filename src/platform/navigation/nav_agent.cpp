@@ -13,6 +13,7 @@ constexpr float kTargetDrift = 0.1f; // of the way left; a destination that has 
 constexpr float kCornerReach = 1.5f; // metres from a corner at which it counts as passed
 constexpr float kArrived = 0.05f;    // metres
 constexpr float kSwingWidth = 2;     // metres that a turn may carry it off its line
+constexpr float kLeeway = 1;         // metres by which it may cut across an edge of the mesh
 constexpr float kSlopeFollowing = 5; // per second
 
 Vec3 level(Vec3 v) {
@@ -81,8 +82,9 @@ void NavAgent::drive(float seconds) {
     currentSpeed_ = moveTowards(currentSpeed_, wantedSpeed,
                                 acceleration * seconds * (wantedSpeed < currentSpeed_ ? kBraking : 1));
 
-    const Vec3 next = world().navigation().mesh().slide(position, position + euler(0, heading, 0) * kForward *
-                                                                                 (currentSpeed_ * seconds));
+    const Vec3 ahead = position + euler(0, heading, 0) * kForward * (currentSpeed_ * seconds);
+    const Vec3 ground = world().navigation().mesh().nearestPoint(ahead);
+    const Vec3 next = moveTowards(ground, {ahead.x, ground.y, ahead.z}, kLeeway);
     const float climb = lerp(nose.y, normalized(next - position).y, kSlopeFollowing * seconds);
     object().setPose({next, euler(-degrees(std::asin(climb)), heading, 0)});
 }

@@ -18,9 +18,9 @@ constexpr int kMergedRegion = 400;  // cells
 constexpr float kEdgeError = 1.1f;  // cells by which a simplified edge may stray
 constexpr int kLongestEdge = 40;    // cells
 constexpr int kSearchNodes = 4096;
-constexpr int kLongestPath = 512;                                 // polygons
-constexpr int kLongestSlide = 16;                                 // polygons
-constexpr Vec3 kReaches[] = {{1, 2, 1}, {8, 8, 8}, {60, 30, 60}}; // searched in turn for the nearest polygon
+constexpr int kLongestPath = 512; // polygons
+constexpr Vec3 kReaches[] = {
+    {1.5f, 2, 1.5f}, {8, 8, 8}, {60, 30, 60}}; // searched in turn for the nearest polygon
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -152,22 +152,6 @@ std::vector<Vec3> NavMesh::findPath(Vec3 from, Vec3 to) const {
     if (cornerCount > 0)
         path.erase(path.begin());
     return path;
-}
-
-Vec3 NavMesh::slide(Vec3 from, Vec3 to) const {
-    const Detour::Place start = detour_->locate(from);
-    if (!start.polygon)
-        return from;
-
-    std::array<dtPolyRef, kLongestSlide> crossed;
-    int count = 0;
-    Vec3 end = start.point;
-    detour_->query.moveAlongSurface(start.polygon, &start.point.x, &to.x, &detour_->filter, &end.x,
-                                    crossed.data(), &count, kLongestSlide);
-    Vec3 onSurface = end;
-    if (count > 0)
-        detour_->query.closestPointOnPoly(crossed[count - 1], &end.x, &onSurface.x, nullptr);
-    return onSurface;
 }
 
 } // namespace kickstand

@@ -12,7 +12,7 @@ namespace kickstand {
 struct NavMeshSettings {
     float cellSize = 1.5f;
     float cellHeight = 0.25f;
-    float agentRadius = 1.5f; ///< Kept clear of walls and edges.
+    float agentRadius = 3; ///< Kept clear of walls and edges.
     float agentHeight = 2;
     float maxStep = 0.5f;
     float maxSlope = 25; ///< Degrees.
@@ -32,9 +32,6 @@ public:
     /// The corners of the shortest way, without its start. Where `to` cannot be reached, it ends as near as
     /// it can. Empty if either point is far from the mesh.
     std::vector<Vec3> findPath(Vec3 from, Vec3 to) const;
-
-    /// Where a short move ends that slides along the mesh's edges.
-    Vec3 slide(Vec3 from, Vec3 to) const;
 
 private:
     struct Detour;
