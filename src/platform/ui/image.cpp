@@ -1,6 +1,6 @@
 #include "platform/ui/image.h"
 
-#include "platform/ui/drawing/painter.h"
+#include "platform/ui/drawing/overlay_painter.h"
 
 namespace kickstand {
 

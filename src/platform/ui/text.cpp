@@ -1,6 +1,6 @@
 #include "platform/ui/text.h"
 
-#include "platform/ui/drawing/painter.h"
+#include "platform/ui/drawing/overlay_painter.h"
 #include "platform/ui/drawing/typesetting.h"
 #include "platform/ui/ui.h"
 

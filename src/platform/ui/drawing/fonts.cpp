@@ -30,7 +30,7 @@ constexpr FontFile kFontFiles[] = {
      "fonts-material-design-icons-iconfont"},
 };
 
-constexpr int kFirstAtlasSide = 512;
+constexpr int kFirstAtlasSide = 1024;
 constexpr int kLargestAtlasSide = 4096;
 constexpr int kWhiteSide = 4;
 constexpr int kSubpixels = 64; // FreeType's fixed point

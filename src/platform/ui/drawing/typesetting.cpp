@@ -108,8 +108,9 @@ TextLayout typeset(Fonts& fonts, const TextSettings& settings) {
         const float width = widthOf(line) * layout.fontSize;
         const float left = startIn(settings.size.x, width, int(settings.align));
         for (const Sort& sort : line)
-            layout.letters.push_back(
-                {sort.font, sort.glyph, {left + (sort.left - line.front().left) * layout.fontSize, baseline}});
+            layout.letters.push_back({sort.font,
+                                      sort.glyph,
+                                      {left + (sort.left - line.front().left) * layout.fontSize, baseline}});
         layout.end = {left + width, baseline};
         baseline -= settings.lineHeight * layout.fontSize;
     }

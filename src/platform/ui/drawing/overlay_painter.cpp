@@ -1,4 +1,4 @@
-#include "platform/ui/drawing/painter.h"
+#include "platform/ui/drawing/overlay_painter.h"
 
 #include "platform/ui/drawing/fonts.h"
 
@@ -8,8 +8,8 @@ namespace kickstand {
 
 namespace {
 
-constexpr int kLargestGlyph = 320;  // pixels; larger letters are scaled up
-constexpr int kLargestPhased = 28;  // pixels; larger letters stand on whole pixels
+constexpr int kLargestGlyph = 320;   // pixels; larger letters are scaled up
+constexpr int kLargestPhased = 28;   // pixels; larger letters stand on whole pixels
 constexpr float kShadowDrop = 0.06f; // font sizes
 constexpr float kOutlineWidth = 0.06f;
 
@@ -91,8 +91,8 @@ void OverlayPainter::box(const ImageSettings& image) {
 
     std::vector<PathPoint> path;
     for (std::size_t i = 0; i <= count; ++i)
-        path.push_back({outline[i % count],
-                        mitre(outline[(i + count - 1) % count], outline[i % count], outline[(i + 1) % count])});
+        path.push_back({outline[i % count], mitre(outline[(i + count - 1) % count], outline[i % count],
+                                                  outline[(i + 1) % count])});
 
     const float blur = 0.5f / pixelsPerUnit();
     if (const Color color = image.color; color.a > 0) {
@@ -128,7 +128,7 @@ void OverlayPainter::arc(const ImageSettings& image) {
 }
 
 std::uint32_t OverlayPainter::band(const ImageSettings& image, std::span<const PathPoint> path,
-                            std::initializer_list<Rail> rails) {
+                                   std::initializer_list<Rail> rails) {
     const auto first = std::uint32_t(overlay_.corners.size());
     const bool downwards = image.gradientDirection == Direction::Vertical;
     for (const PathPoint& point : path)
@@ -152,7 +152,8 @@ std::uint32_t OverlayPainter::band(const ImageSettings& image, std::span<const P
 
 void OverlayPainter::icon(const ImageSettings& image) {
     const float side = std::min(image.size.x, image.size.y);
-    const TextLayout::Letter letter{Font::Icons, fonts_.glyph(Font::Icons, image.sprite.icon), Vec2(-side / 2)};
+    const TextLayout::Letter letter{Font::Icons, fonts_.glyph(Font::Icons, image.sprite.icon),
+                                    Vec2(-side / 2)};
     letters({.letters = {letter}, .fontSize = side}, image.color, {}, 0);
 }
 
