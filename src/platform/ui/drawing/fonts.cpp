@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <utility>
 
 namespace kickstand {
 

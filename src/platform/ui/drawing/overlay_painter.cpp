@@ -3,6 +3,7 @@
 #include "platform/ui/drawing/fonts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kickstand {
 
