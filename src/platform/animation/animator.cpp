@@ -115,7 +115,7 @@ void Animator::bindBones() {
     };
     for (Playback& playback : playbacks_) {
         playback.fade = playback.wanted;
-        for (const Track& track : playback.motion->clip->tracks)
+        for (const BoneTrack& track : playback.motion->clip->tracks)
             playback.bones.push_back(
                 indexOf(track.bone.empty() ? object() : object().tryDescendant(track.bone)));
     }
@@ -126,7 +126,7 @@ void Animator::bindBones() {
 void Animator::blend(const Playback& playback, float weight) {
     const bool additive = playback.motion->additive;
     const int* bone = playback.bones.data();
-    for (const Track& track : playback.motion->clip->tracks) {
+    for (const BoneTrack& track : playback.motion->clip->tracks) {
         Pose& pose = bones_[*bone++].pose;
         if (!track.positions.empty()) {
             const Vec3 position = sample(track.positions, playback.time);

@@ -10,7 +10,7 @@ namespace kickstand {
 
 /// A clip, and how much of it shows.
 struct Motion {
-    ClipPtr clip;
+    AnimationClipPtr clip;
 
     /// The clip fades in as this parameter goes from `from` to `to`, which may be the lower. A bool counts as
     /// 0 or 1. Without a parameter the clip shows in full.

@@ -6,9 +6,10 @@ namespace kickstand {
 
 namespace {
 
-Track& trackOf(Clip& clip, std::string_view bone) {
-    const auto track = std::ranges::find(clip.tracks, bone, &Track::bone);
-    return track != clip.tracks.end() ? *track : clip.tracks.emplace_back(Track{.bone = std::string(bone)});
+BoneTrack& trackOf(AnimationClip& clip, std::string_view bone) {
+    const auto track = std::ranges::find(clip.tracks, bone, &BoneTrack::bone);
+    return track != clip.tracks.end() ? *track
+                                      : clip.tracks.emplace_back(BoneTrack{.bone = std::string(bone)});
 }
 
 template <class Value>
@@ -24,12 +25,12 @@ Value sampleWith(Value (*blend)(Value, Value, float), const std::vector<Keyframe
 
 } // namespace
 
-Clip& Clip::move(std::string_view bone, Vec3 position, float time) {
+AnimationClip& AnimationClip::move(std::string_view bone, Vec3 position, float time) {
     trackOf(*this, bone).positions.push_back({time, position});
     return *this;
 }
 
-Clip& Clip::turn(std::string_view bone, Quat rotation, float time) {
+AnimationClip& AnimationClip::turn(std::string_view bone, Quat rotation, float time) {
     trackOf(*this, bone).rotations.push_back({time, rotation});
     return *this;
 }

@@ -15,24 +15,24 @@ struct Keyframe {
 };
 
 /// The local pose of one object over time, straight from key to key. An empty list leaves that half alone.
-struct Track {
+struct BoneTrack {
     std::string bone; ///< An object at any depth below the animator; empty for the animator's own.
     std::vector<Keyframe<Vec3>> positions;
     std::vector<Keyframe<Quat>> rotations;
 };
 
 /// A movement that repeats after `length` seconds, or a still pose if that is 0.
-struct Clip {
+struct AnimationClip {
     std::string name;
     float length = 0;
-    std::vector<Track> tracks;
+    std::vector<BoneTrack> tracks;
 
     /// Each adds a key to the bone's track. Keys come in order of time.
-    Clip& move(std::string_view bone, Vec3 position, float time = 0);
-    Clip& turn(std::string_view bone, Quat rotation, float time = 0);
+    AnimationClip& move(std::string_view bone, Vec3 position, float time = 0);
+    AnimationClip& turn(std::string_view bone, Quat rotation, float time = 0);
 };
 
-using ClipPtr = std::shared_ptr<const Clip>;
+using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
 
 /// The value of a list that is not empty; it holds still before the first key and after the last.
 Vec3 sample(const std::vector<Keyframe<Vec3>>& keys, float time);

@@ -4,16 +4,17 @@
 namespace kickstand {
 namespace {
 
-ClipPtr held(Vec3 position) {
-    return std::make_shared<Clip>(Clip().move("bone", position));
+AnimationClipPtr held(Vec3 position) {
+    return std::make_shared<AnimationClip>(AnimationClip().move("bone", position));
 }
 
 TEST(Animator, PlaysAClipFromAnyPointAtAnySpeedWhileEnabled) {
     TestWorld world;
     const Object car = world.create("car");
-    const Clip lap = Clip{.name = "lap", .length = 4}.move("", {0, 0, 0}, 0).move("", {40, 0, 0}, 4);
-    Animator& animator =
-        car.add<Animator>(AnimatorSettings{.layers = {{.motions = {{std::make_shared<Clip>(lap)}}}}});
+    const AnimationClip lap =
+        AnimationClip{.name = "lap", .length = 4}.move("", {0, 0, 0}, 0).move("", {40, 0, 0}, 4);
+    Animator& animator = car.add<Animator>(
+        AnimatorSettings{.layers = {{.motions = {{std::make_shared<AnimationClip>(lap)}}}}});
 
     animator.play(0, 0.75f);
     world.runSeconds(1.5f);
