@@ -1,0 +1,70 @@
+#include "platform/render/gl/gpu_assets.h"
+
+#include <cstddef>
+
+namespace kickstand {
+
+namespace {
+
+void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage) {
+    glBufferData(kind, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
+}
+
+} // namespace
+
+GpuMesh::GpuMesh() {
+    glGenVertexArrays(1, &layout_);
+    glGenBuffers(2, buffers_);
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    describeAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    describeAttribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    describeAttribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+GpuMesh::~GpuMesh() {
+    glDeleteVertexArrays(1, &layout_);
+    glDeleteBuffers(2, buffers_);
+}
+
+void GpuMesh::upload(const Mesh& mesh) {
+    const GLenum usage = filled_ ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    filled_ = true;
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    fillBuffer(GL_ARRAY_BUFFER, mesh.vertices, usage);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices, usage);
+}
+
+void GpuMesh::draw(std::size_t firstIndex, std::size_t indexCount) const {
+    glBindVertexArray(layout_);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+void GpuTexture::upload(const Texture& texture) {
+    target.reset();
+    if (texture.pixels.empty())
+        return;
+    const GLint wrap = texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glBindTexture(GL_TEXTURE_2D, copy_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (texture.mipmapped)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace kickstand
