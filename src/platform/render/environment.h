@@ -24,8 +24,8 @@ struct Environment {
     float fogStart = 0.2f;
     float fogDensity = 0.7f; ///< 0..1: how much it hides at the far plane.
 
-    Color skyAmbient = Color::hex(0x96a6c8);    ///< Lights what faces up.
-    Color groundAmbient = Color::hex(0x857c72); ///< Lights what faces down, and is mirrored in chrome.
+    Color skyAmbient = Color::hex(0xa2b0d2);    ///< Lights what faces up.
+    Color groundAmbient = Color::hex(0x96928e); ///< Lights what faces down, and is mirrored in chrome.
 
     /// 0..1: how brightly gloss mirrors rows of ceiling lamps, for rooms.
     float ceilingLamps = 0;

@@ -49,7 +49,8 @@ void forEachSection(const Appearance& appearance, Visitor&& visit) {
     for (std::size_t section = 0; section <= mesh.sectionStarts.size(); ++section) {
         const bool last = section == mesh.sectionStarts.size();
         const auto end = last ? std::uint32_t(mesh.indices.size()) : mesh.sectionStarts[section];
-        const MaterialPtr& material = appearance.materials[std::min(section, appearance.materials.size() - 1)];
+        const MaterialPtr& material =
+            appearance.materials[std::min(section, appearance.materials.size() - 1)];
         if (material && end > first)
             visit(DrawItem{appearance.mesh, first, end - first, appearance.matrix, material.get()});
         first = end;

@@ -44,7 +44,8 @@ void ScenePass::draw(Graphics& graphics, const Camera& camera, const Framebuffer
         drawShadowMap(view, shadowMapSize);
 
     target.bindForDrawing();
-    const Color behind = view.hasSky ? colors::clear : camera.background.value_or(graphics.environment().horizon);
+    const Color behind =
+        view.hasSky ? colors::clear : camera.background.value_or(graphics.environment().horizon);
     glClearColor(behind.r, behind.g, behind.b, behind.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     shaders_.setView(view.uniforms);

@@ -71,7 +71,8 @@ struct Lighting {
 Lighting lighting(vec3 n, vec3 offset, float sunlit) {
     float facingSun = dot(n, toSun.xyz);
     vec3 light = mix(groundLight.rgb, skyLight.rgb, n.y * 0.5 + 0.5);
-    light += sunLight.rgb * (max(facingSun, 0.0) * sunlit);
+    float bounced = 0.14 * max(-facingSun, 0.0); // keeps the shaded sides of a thing apart
+    light += sunLight.rgb * (max(facingSun, 0.0) * sunlit + bounced);
     light += fillLight.rgb * max(dot(n, toFill.xyz), 0.0);
 
 #if GLOSSY

@@ -8,7 +8,8 @@
 
 namespace kickstand {
 
-/// Every program is a variant of one source, chosen by these bits, so that a pixel pays only for what it shows.
+/// Every program is a variant of one source, chosen by these bits, so that a pixel pays only for what it
+/// shows.
 enum ShaderFeature : unsigned {
     kTextured = 1 << 0,
     kInWorld = 1 << 1, ///< Has fog. Without it, colours go to the screen as they are.

@@ -68,7 +68,8 @@ private:
         const Color clear = lerp(environment_.zenith, environment_.horizon, low * low * low);
         const float nearSun = clamp01(dot(towards, toSun_));
         const float glow = 0.45f * std::pow(nearSun, 24.0f) + 0.75f * nearSun * nearSun * std::pow(low, 4.0f);
-        return lerp(clear, environment_.sunGlow, glow);
+        // Blue and gold would mix to grey, so the glow is lifted on the way.
+        return lerp(clear, environment_.sunGlow, glow).shaded(1 + 0.4f * glow * (1 - glow));
     }
 
     void addSun(Mesh& mesh) const {
@@ -77,7 +78,8 @@ private:
         constexpr int kSpokes = 20;
         const Color white = lerp(environment_.sunGlow, colors::white, 0.8f);
         addSheet(mesh, kSpokes, std::size(kRadii) - 1, [&](int spoke, int ring) {
-            const Quat out = euler(0, 0, spoke * 360.0f / kSpokes) * euler(kRadii[ring] * environment_.sunDisc, 0, 0);
+            const Quat out =
+                euler(0, 0, spoke * 360.0f / kSpokes) * euler(kRadii[ring] * environment_.sunDisc, 0, 0);
             return Vertex{.position = lookRotation(toSun_) * out * kForward,
                           .color = (ring < 2 ? white : environment_.sunGlow).withAlpha(kAlphas[ring])};
         });
@@ -92,13 +94,14 @@ private:
             const float turn = 2 * kPi * column / columns;
             if (row == 0) {
                 const float roll = 0.6f + 0.2f * std::sin(3 * turn + phase.x) +
-                                   0.14f * std::sin(7 * turn + phase.y) + 0.06f * std::sin(17 * turn + phase.z);
+                                   0.14f * std::sin(7 * turn + phase.y) +
+                                   0.06f * std::sin(17 * turn + phase.z);
                 top = environment_.hillHeight * height * roll + (column % 2) * random_.real(0, 2 * treetops);
             }
             const float elevations[] = {-2, top, top + kFeather};
             const Vec3 point = direction(degrees(turn), elevations[row]);
-            const Color color = lerp(environment_.hillColor, skyColor(direction(degrees(turn), 0)),
-                                     row == 0 ? 1 : haze);
+            const Color color =
+                lerp(environment_.hillColor, skyColor(direction(degrees(turn), 0)), row == 0 ? 1 : haze);
             return Vertex{.position = point, .color = color.withAlpha(row == 2 ? 0 : 1)};
         });
     }
@@ -106,7 +109,7 @@ private:
     /// A row of round puffs on a flat base; `size` is its height in degrees.
     void addCloud(Mesh& mesh, float bearing, float elevation, float size) {
         constexpr int kColumns = 30, kPuffs = 5;
-        const float halfWidth = random_.real(2.2f, 3.4f);
+        const float halfWidth = random_.real(2, 2.8f);
         Vec2 puffs[kPuffs]; // place and radius
         for (int i = 0; i < kPuffs; ++i) {
             const float place = 2.0f * i / (kPuffs - 1) - 1;

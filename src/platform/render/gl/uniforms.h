@@ -23,8 +23,9 @@ struct ViewUniforms {
     Vec4 zenith;  ///< w: the ceiling lamps.
     Vec4 horizon; ///< w: the fog's density.
     Vec4 ground;
-    Vec4 fog{0, 0, 0, 1}; ///< Scale and offset from distance to fog (xy), and to how much is still there (zw).
-    Vec4 shadow;          ///< Strength, a texel in uv, a texel in metres.
+    Vec4 fog{0, 0, 0,
+             1}; ///< Scale and offset from distance to fog (xy), and to how much is still there (zw).
+    Vec4 shadow; ///< Strength, a texel in uv, a texel in metres.
     Vec4 pointPositions[kMostPointLights]; ///< w: 1 / range².
     Vec4 pointLights[kMostPointLights];
 };
@@ -39,9 +40,9 @@ struct DrawUniforms {
     Vec4 modelRows[3];
     Vec4 normalScale; ///< 1 / scale²; w: 1 when two-sided.
     Vec4 color;
-    Vec4 emission;     ///< w: 0 when additive, for fog must then darken.
-    Vec4 uvTransform;  ///< Scale and offset.
-    Vec4 surface;      ///< Gloss, metal, 1 when fogged, 1 when opaque.
+    Vec4 emission;    ///< w: 0 when additive, for fog must then darken.
+    Vec4 uvTransform; ///< Scale and offset.
+    Vec4 surface;     ///< Gloss, metal, 1 when fogged, 1 when opaque.
 };
 
 } // namespace kickstand

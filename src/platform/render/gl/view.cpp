@@ -9,9 +9,9 @@ namespace kickstand {
 
 namespace {
 
-constexpr float kShadowLead = 0.36f;     ///< Share of the range by which the map's middle lies ahead of the eye.
-constexpr float kShadowDepth = 1.5f;     ///< Ranges towards the sun within which things cast shadows.
-constexpr float kPointLightSight = 8;    ///< Ranges from the eye beyond which a point light is not worth it.
+constexpr float kShadowLead = 0.36f;  ///< Share of the range by which the map's middle lies ahead of the eye.
+constexpr float kShadowDepth = 1.5f;  ///< Ranges towards the sun within which things cast shadows.
+constexpr float kPointLightSight = 8; ///< Ranges from the eye beyond which a point light is not worth it.
 
 Vec4 screenColor(Color color, float w = 0) {
     return {color.r, color.g, color.b, w};
@@ -68,8 +68,8 @@ void View::takeEnvironment(const Environment& environment) {
     uniforms.ground = screenColor(environment.groundAmbient);
     if (hasSky) {
         const float far = camera.farClip;
-        uniforms.fog = Vec4(ramp(far * clamp(environment.fogStart, 0, 0.99f), far),
-                            ramp(far, far * kMeltingDistance));
+        uniforms.fog =
+            Vec4(ramp(far * clamp(environment.fogStart, 0, 0.99f), far), ramp(far, far * kMeltingDistance));
     }
 }
 
