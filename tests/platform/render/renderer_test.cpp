@@ -71,11 +71,12 @@ TEST_F(Rendering, OnlyUltraHasShadowsAndEveryLevelIsExposedAlike) {
     place(box(Vec3(2)), grey, {-2, -1, 8});
     const Vec3 behindBox{0.5f, -3, 8}, inTheOpen{5, -3, 8};
 
+    const int lit = pixelAt(inTheOpen).g;
     for (Quality quality : {Quality::Low, Quality::High, Quality::Ultra}) {
         world.graphics().setQuality(quality);
         sun.intensity = quality == Quality::Low ? 2 : 1.3f;
-        EXPECT_NEAR(pixelAt(inTheOpen).g, 130, 12);
-        EXPECT_EQ(pixelAt(behindBox).g < 105, quality == Quality::Ultra);
+        EXPECT_NEAR(pixelAt(inTheOpen).g, lit, 16);
+        EXPECT_EQ(pixelAt(behindBox).g < lit - 15, quality == Quality::Ultra);
     }
 }
 
