@@ -19,5 +19,6 @@ double residentMegabytes();
 // The benchmarks, each listed by name in main.cpp.
 void lookUps();
 void idleObjects();
+void storeCommits();
 
 } // namespace kickstand::bench

@@ -81,7 +81,7 @@ float gearChange(float t, Rack& r) {
 float nitro(float t, Rack& r) {
     const float jet = r.filter[0].bandPass(r.noise(), 700 + 1700 * smoothStep(0, 0.5f, t), 0.8f);
     const float flame = r.filter[1].lowPass(r.noise(), 220);
-    return (jet + 4 * flame) * held(t, 0.06f, 0.5f, 2.5f) + 0.6f * thump(t, 70, 0.08f);
+    return (jet + 4 * flame) * held(t, 0.06f, 0.2f, 4.2f) + 0.6f * thump(t, 70, 0.08f);
 }
 
 float turbo(float t, Rack& r) {
@@ -206,7 +206,7 @@ Clip makeEffect(Effect effect) {
     case Effect::FanfareChord:  return fanfare({{0, 71}, {0, 74}, {0.18f, 72}, {0.18f, 76}, {0.18f, 79}});
     case Effect::Kickstand:     return effectOf(0.4f, 0.08f, kickstandUp);
     case Effect::GearChange:    return effectOf(0.2f, 0.1f, gearChange);
-    case Effect::Nitro:         return effectOf(2.5f, 0.2f, nitro);
+    case Effect::Nitro:         return effectOf(4.2f, 0.2f, nitro);
     case Effect::Turbo:         return loopOf(2, 0.05f, patched(turbo));
     case Effect::BlowOff:       return effectOf(0.6f, 0.13f, blowOff);
     case Effect::Backfire:      return effectOf(0.4f, 0.36f, backfire);
