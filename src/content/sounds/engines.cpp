@@ -34,10 +34,10 @@ constexpr EngineDesign kDesigns[] = {
     {"scooter",      1,    1,  {0},                      7200, 0.0014f, 215, 0.40f,  760, 1700,   0.6f},
     {"motocross",    1,    1,  {0},                     10400, 0.0005f, 240, 0.68f, 1900, 5200,   1.3f},
     {"thumper",      2,    1,  {0},                      8400, 0.0018f, 125, 0.55f,  520, 2600,   1.2f},
-    {"vtwin",        2,    2,  {0, 0.4375f},             5600, 0.0026f,  88, 0.58f,  340, 1600,   0.9f},
+    {"vtwin",        2,    2,  {0, 0.4375f},             5600, 0.0020f,  88, 0.58f,  420, 2000,   0.9f},
     {"paralleltwin", 2,    2,  {0, 0.375f},              8400, 0.0014f, 140, 0.52f,  640, 2400,   0.8f},
     {"four",         2,    4,  {0, 0.245f, 0.5f, 0.755f}, 11200, 0.0007f, 190, 0.55f, 1150, 4000,  0.5f},
-    {"quad",         2,    1,  {0},                      7000, 0.0024f, 105, 0.45f,  410, 1900,   1.0f},
+    {"quad",         2,    1,  {0},                      7000, 0.0020f, 105, 0.45f,  480, 1900,   1.0f},
 };
 // clang-format on
 
@@ -49,6 +49,10 @@ constexpr float kIdleRevs = kLowRevs * 4 / 7 / 2;
 /// The resonances rise with the pitch of a loop; they are true at this share of its top pitch.
 constexpr float kTruePitch = 0.8f;
 constexpr float kLoopSeconds = 3;
+
+constexpr float kLowestHertz = 170; ///< Loudness below this would be wasted on a small speaker.
+constexpr float kCasingHertz = 1300;
+constexpr float kClatter = 0.09f;
 
 /// Cylinders that fire into a pipe and a silencer.
 class Engine {
@@ -66,9 +70,9 @@ public:
             rush_.bandPass(noise_(), 1.5f * scale_ * design_.bodyHertz, 0.5f) / std::sqrt(scale_);
         const float exhaust = throughPipe(pulse * (1 + 2 * design_.rasp * rush));
         const float ring = body_.bandPass(exhaust, scale_ * design_.bodyHertz, 3);
-        const float centred = centre_.highPass(exhaust + 2 * ring, 0.6f * scale_ * design_.pipeHertz);
+        const float centred = centre_.highPass(exhaust + 3 * ring, scale_ * kLowestHertz);
         const float growl = std::tanh(centred * lerp(1.2f, 3, throttle));
-        return muffler_.lowPass(growl, scale_ * design_.mufflerHertz * lerp(0.55f, 1, throttle));
+        return muffler_.lowPass(growl, scale_ * design_.mufflerHertz * lerp(0.55f, 1, throttle)) + clatter();
     }
 
 private:
@@ -87,6 +91,12 @@ private:
         }
     }
 
+    /// Valves, chain and gears, which fill the silence between slow firings.
+    float clatter() {
+        const float cam = 0.5f + 0.5f * sine(float(cycle_), 3);
+        return kClatter * (0.4f + cam * cam) * casing_.bandPass(noise_(), scale_ * kCasingHertz) / std::sqrt(scale_);
+    }
+
     /// The open end sends each pulse back upside down and duller.
     float throughPipe(float input) {
         place_ = (place_ + 1) % pipe_.size();
@@ -103,7 +113,7 @@ private:
     Samples pipe_;
     std::size_t place_ = 0;
     Noise noise_;
-    Filter pulse_, rush_, pipeLoss_, body_, centre_, muffler_;
+    Filter pulse_, rush_, pipeLoss_, body_, centre_, muffler_, casing_;
 };
 
 Clip steadyLoop(const EngineDesign& design, float rpm, float throttle, float scale, float loudness) {
