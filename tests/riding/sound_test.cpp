@@ -55,7 +55,8 @@ TEST(Music, EachSceneStartPlaysTheNextTune) {
         startScene(world);
         const musat& music = world.find("music").get<musat>();
         const AudioSource& source = music.object().get<AudioSource>();
-        return source.isPlaying(music.musa1) + 2 * source.isPlaying(music.musa2) + 3 * source.isPlaying(music.musa3);
+        return source.isPlaying(music.musa1) + 2 * source.isPlaying(music.musa2) +
+               3 * source.isPlaying(music.musa3);
     };
     for (const int tune : {1, 2, 3, 1, 2})
         EXPECT_EQ(nextTune(), tune);

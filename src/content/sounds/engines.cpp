@@ -94,7 +94,8 @@ private:
     /// Valves, chain and gears, which fill the silence between slow firings.
     float clatter() {
         const float cam = 0.5f + 0.5f * sine(float(cycle_), 3);
-        return kClatter * (0.4f + cam * cam) * casing_.bandPass(noise_(), scale_ * kCasingHertz) / std::sqrt(scale_);
+        return kClatter * (0.4f + cam * cam) * casing_.bandPass(noise_(), scale_ * kCasingHertz) /
+               std::sqrt(scale_);
     }
 
     /// The open end sends each pulse back upside down and duller.

@@ -3,6 +3,7 @@
 #include "platform/prefs/save_folder.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -14,7 +15,7 @@ struct PrefChange {
     std::optional<PrefValue> value; ///< Nothing erases the key.
 };
 
-using PrefChanges = std::vector<PrefChange>;
+using PrefChanges = std::deque<PrefChange>; ///< It grows without moving what it holds.
 
 /// Saves on a thread of its own, so that the disk never stalls a frame. Frames that arrive while it is busy
 /// share the next transaction, and what fails to be saved is kept and tried again.

@@ -38,7 +38,8 @@ TEST(ClipsLong, EveryClipIsAudibleUnclippedAndFreeOfClicks) {
         SCOPED_TRACE(effect);
         expectClean(effectClip(assets, Effect(effect)));
     }
-    for (const char* name : {"moped", "scooter", "motocross", "thumper", "vtwin", "paralleltwin", "four", "quad"}) {
+    for (const char* name :
+         {"moped", "scooter", "motocross", "thumper", "vtwin", "paralleltwin", "four", "quad"}) {
         SCOPED_TRACE(name);
         for (const float topPitch : {0.8f, 2.1f}) {
             const EngineClips engine = engineClips(assets, engineVoiceNamed(name), topPitch);
@@ -53,7 +54,8 @@ TEST(ClipsLong, EveryClipIsAudibleUnclippedAndFreeOfClicks) {
 TEST(Clips, ABikeWithEverythingSoundingIsLoudButDoesNotClip) {
     TestWorld world({}, {.sound = SoundOutput::Memory});
     addMusic(world.scene());
-    for (AudioSource* source : addBikeSounds(world.create("mopo"), EngineVoice::Motocross).getAllBelow<AudioSource>()) {
+    for (AudioSource* source :
+         addBikeSounds(world.create("mopo"), EngineVoice::Motocross).getAllBelow<AudioSource>()) {
         source->volume = 1;
         source->play();
     }
