@@ -1,0 +1,104 @@
+#include "platform/physics/internal/dynamics.h"
+
+#include "platform/core/clock.h"
+
+namespace kickstand {
+
+namespace {
+
+constexpr int kSolverPasses = 12;
+constexpr int kPooledPairs = 512; ///< More spill over to the heap.
+
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledPairs;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledPairs;
+    return info;
+}
+
+const btDbvtVolume& volumeOf(const btBroadphaseProxy* proxy) {
+    return static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
+}
+
+} // namespace
+
+void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+    // New pairs were found as the objects moved; only the stale ones are left to drop.
+    btBroadphasePairArray& pairs = m_paircache->getOverlappingPairArray();
+    for (int i = pairs.size() - 1; i >= 0; --i)
+        if (!Intersect(volumeOf(pairs[i].m_pProxy0), volumeOf(pairs[i].m_pProxy1)))
+            m_paircache->removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
+}
+
+DynamicsParts::DynamicsParts() : configuration(smallPools()) {}
+
+Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    setGravity({0, 0, 0}); // bodies add their own, before the wheels push back
+    setForceUpdateAllAabbs(false);
+    getDispatchInfo().m_useContinuous = false;
+    getDispatchInfo().m_timeStep = kStepTime;
+    getSolverInfo().m_timeStep = kStepTime;
+    getSolverInfo().m_numIterations = kSolverPasses;
+}
+
+void Dynamics::addStatic(btCollisionObject& object) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    object.forceActivationState(ISLAND_SLEEPING);
+    object.setBroadphaseHandle(broadphase.createProxy(
+        low, high, object.getCollisionShape()->getShapeType(), &object, btBroadphaseProxy::StaticFilter,
+        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, &dispatcher));
+    ++addedSinceBalance_;
+}
+
+void Dynamics::moveStatic(btCollisionObject& object) {
+    updateSingleAabb(&object);
+    object.setUserIndex(step_);
+}
+
+void Dynamics::removeStatic(btCollisionObject& object) {
+    wakeNeighbours([&](const btCollisionObject& each) { return &each == &object; });
+    broadphase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+}
+
+void Dynamics::balanceTree() {
+    constexpr int kFewLeaves = 64;
+    constexpr int kLeavesPairedByHand = 4;
+    if (addedSinceBalance_ > kFewLeaves + tree().m_leaves / 2) {
+        broadphase.m_sets[0].optimizeTopDown(kLeavesPairedByHand);
+        addedSinceBalance_ = 0;
+    }
+}
+
+void Dynamics::forgetContacts(btCollisionObject& object) {
+    getPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(), &dispatcher);
+}
+
+void Dynamics::findContacts() {
+    wakeNeighbours([&](const btCollisionObject& each) { return each.getUserIndex() == step_; });
+    ++step_;
+    performDiscreteCollisionDetection();
+}
+
+void Dynamics::solveAndMove() {
+    calculateSimulationIslands();
+    solveConstraints(getSolverInfo());
+    integrateTransforms(kStepTime);
+    updateActivationState(kStepTime);
+}
+
+template <class Predicate>
+void Dynamics::wakeNeighbours(Predicate&& isDisturbing) {
+    const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto& a = *static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto& b = *static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (isDisturbing(a))
+            b.activate();
+        else if (isDisturbing(b))
+            a.activate();
+    }
+}
+
+} // namespace kickstand

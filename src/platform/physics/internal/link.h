@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/physics/joint.h"
+
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+
+#include <optional>
+
+namespace kickstand {
+
+/// A joint as the simulation holds it. Like a shape, it takes hold lazily and lets go at once.
+class Link {
+public:
+    Link(Joint& joint, const JointSettings& settings) : joint_(joint), settings_(settings) {}
+
+    static Link& of(Joint& joint) { return *joint.link_; }
+
+    /// Takes the present pose, the first time, as the one that the limits count from.
+    void rememberRestPose();
+
+    /// Takes hold if the joint is live and its own body is simulated.
+    void refresh();
+
+    /// Lets go, and asks for a `refresh` before the next step.
+    void withdraw();
+
+private:
+    Joint& joint_;
+    JointSettings settings_;
+    std::optional<Quat> restRotation_; ///< In the space of the body above, or of the world.
+    std::unique_ptr<btTypedConstraint> constraint_;
+};
+
+} // namespace kickstand

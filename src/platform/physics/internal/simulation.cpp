@@ -1,0 +1,129 @@
+#include "platform/physics/internal/simulation.h"
+
+#include "platform/physics/internal/body.h"
+#include "platform/physics/internal/convert.h"
+#include "platform/physics/internal/link.h"
+#include "platform/physics/internal/shape.h"
+
+#include <algorithm>
+
+namespace kickstand {
+
+namespace {
+
+int depthOf(const Body* body) {
+    int depth = 0;
+    for (Object above = body->object().parent(); above; above = above.parent())
+        ++depth;
+    return depth;
+}
+
+/// Makes a contact with a mesh push straight out of its triangle. Left alone, the edge between two triangles
+/// of a flat road would trip whatever slides over it.
+void alignWithFace(btManifoldPoint& point, const Shape& mesh, int triangle, const Shape& other, bool meshIsSecond) {
+    btVector3 face = mesh.transform().getBasis() * toBullet(mesh.geometry().faceNormal(triangle));
+    if (face.fuzzyZero())
+        return;
+    const btVector3& onMesh = meshIsSecond ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
+    const bool inFront = face.dot(other.transform().getOrigin() - onMesh) >= 0;
+    point.m_normalWorldOnB = inFront == meshIsSecond ? face : -face;
+    point.setDistance((point.getPositionWorldOnA() - point.getPositionWorldOnB()).dot(point.m_normalWorldOnB));
+}
+
+} // namespace
+
+void Simulation::add(Body& body) {
+    bodies_.push_back(&body);
+    dynamics.addRigidBody(&body.bullet());
+    markNestingChanged();
+}
+
+void Simulation::remove(Body& body) {
+    std::erase(bodies_, &body);
+    dynamics.removeRigidBody(&body.bullet());
+}
+
+void Simulation::adoptTransforms() {
+    for (Body* body : bodies_)
+        body->adoptTransform();
+}
+
+void Simulation::refreshShapes() {
+    for (const Ref<Collider>& collider : dirtyColliders)
+        if (collider)
+            Shape::of(*collider).refresh();
+    dirtyColliders.clear();
+    dynamics.balanceTree();
+}
+
+void Simulation::show(float fraction) {
+    if (std::exchange(nestingChanged_, false))
+        std::ranges::stable_sort(bodies_, {}, depthOf);
+    shownFraction = fraction;
+    for (Body* body : bodies_)
+        body->show(fraction);
+}
+
+void Simulation::step() {
+    adoptTransforms();
+    refreshShapes();
+    for (const Ref<Joint>& joint : std::exchange(dirtyJoints, {}))
+        if (joint)
+            Link::of(*joint).refresh();
+    if (bodies_.empty())
+        return;
+
+    for (Body* body : bodies_)
+        body->accelerate();
+    wheelSolver_.solve(*this);
+    dynamics.findContacts();
+    adjustContacts();
+    dynamics.solveAndMove();
+    for (Body* body : bodies_)
+        body->stopAtObstacles();
+    show(1);
+}
+
+void Simulation::adjustContacts() {
+    for (int m = 0; m < dynamics.manifoldCount(); ++m) {
+        btPersistentManifold& manifold = dynamics.manifold(m);
+        if (!manifold.getBody0()->isActive() && !manifold.getBody1()->isActive())
+            continue;
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            btManifoldPoint& point = manifold.getContactPoint(p);
+            const Shape& first = Shape::of(*manifold.getBody0(), point.m_index0);
+            const Shape& second = Shape::of(*manifold.getBody1(), point.m_index1);
+            point.m_combinedFriction = (first.friction() + second.friction()) / 2;
+            if (second.geometry().isTriangles())
+                alignWithFace(point, second, point.m_index1, first, true);
+            else if (first.geometry().isTriangles())
+                alignWithFace(point, first, point.m_index0, second, false);
+        }
+    }
+}
+
+std::optional<RayHit> Simulation::raycast(const Ray& ray, float maxDistance, LayerMask layers, Hits hits) const {
+    std::optional<RayHit> nearest;
+    const auto test = [&](const Shape& shape) {
+        if (!(layers >> shape.object().layer() & 1))
+            return;
+        if (auto hit = shape.geometry().raycast(shape.transform(), ray, nearest ? nearest->distance : maxDistance)) {
+            nearest = hit;
+            nearest->object = shape.object();
+        }
+    };
+    LeafVisitor visitor([&](void* leaf) {
+        const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
+        if (const Body* body = Body::of(object); !body)
+            test(Shape::of(object, 0));
+        else if (hits == Hits::Everything)
+            for (const Shape* shape : body->shapes())
+                test(*shape);
+    });
+    if (maxDistance > 0 && ray.direction != Vec3())
+        btDbvt::rayTest(dynamics.tree().m_root, toBullet(ray.origin),
+                        toBullet(ray.origin + ray.direction * maxDistance), visitor);
+    return nearest;
+}
+
+} // namespace kickstand
