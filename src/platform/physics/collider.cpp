@@ -1,11 +1,12 @@
 #include "platform/physics/collider.h"
 
-#include "platform/physics/internal/shape.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/render/mesh.h"
 
 namespace kickstand {
 
-Collider::Collider(const ColliderSettings& settings) : shape_(std::make_unique<Shape>(*this, settings)) {
+Collider::Collider(const ColliderSettings& settings)
+    : shape_(std::make_unique<ColliderShape>(*this, settings)) {
     const auto* form = std::get_if<MeshColliderSettings>(&settings);
     if (form && (!form->mesh || form->mesh->indices.empty()))
         throw Fault("a MeshCollider needs a mesh with at least one triangle");

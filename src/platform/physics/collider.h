@@ -7,15 +7,15 @@
 
 namespace kickstand {
 
-class Shape;
+class ColliderShape;
 struct Mesh;
 
 inline constexpr float kDefaultFriction = 0.6f;
 
-enum class Axis { X, Y, Z };
+enum class CapsuleAxis { X, Y, Z };
 
-// Sizes and centres are in the object's own space, and follow its scale. Two colliders that touch rub with the
-// mean of their frictions. A trigger stops nothing: it reports the bodies that enter it.
+// Sizes and centres are in the object's own space, and follow its scale. Two colliders that touch rub with
+// the mean of their frictions. A trigger stops nothing: it reports the bodies that enter it.
 
 struct BoxColliderSettings {
     Vec3 size{1};
@@ -34,7 +34,7 @@ struct SphereColliderSettings {
 struct CapsuleColliderSettings {
     float radius = 0.5f;
     float height = 2; ///< From tip to tip.
-    Axis axis = Axis::Y;
+    CapsuleAxis axis = CapsuleAxis::Y;
     Vec3 centre;
     bool trigger = false;
     float friction = kDefaultFriction;
@@ -65,14 +65,14 @@ protected:
     explicit Collider(const ColliderSettings& settings);
 
 private:
-    friend class Shape;
+    friend class ColliderShape;
 
     void onEnable() override;
     void onDisable() override;
     void onMoved() override;
     void onReparented() override;
 
-    std::unique_ptr<Shape> shape_;
+    std::unique_ptr<ColliderShape> shape_;
 };
 
 class BoxCollider : public Collider {

@@ -12,7 +12,8 @@ namespace kickstand {
 
 namespace {
 
-/// One end of a joint: a body, and the joint's anchor and the jointed object's rest axes in that body's frame.
+/// One end of a joint: a body, and the joint's anchor and the jointed object's rest axes in that body's
+/// frame.
 struct End {
     btRigidBody& body;
     Pose pose;
@@ -22,7 +23,8 @@ struct End {
 
 std::unique_ptr<btTypedConstraint> makeConstraint(const ConeTwistJointSettings& cone, End above, End own) {
     const Quat turn = fromToRotation(kRight, cone.axis); // Bullet twists about x
-    auto made = std::make_unique<btConeTwistConstraint>(above.body, own.body, above.frame(turn), own.frame(turn));
+    auto made =
+        std::make_unique<btConeTwistConstraint>(above.body, own.body, above.frame(turn), own.frame(turn));
     made->setLimit(radians(cone.swing), radians(cone.swing), radians(cone.twist));
     return made;
 }
@@ -45,6 +47,8 @@ Quat rotationOf(const Body* body) {
 void Link::rememberRestPose() {
     const Object object = joint_.object();
     if (!restRotation_)
+        restRotation_ = std::visit([](const auto& kind) { return kind.restRotation; }, settings_);
+    if (!restRotation_)
         restRotation_ = inverse(rotationOf(Body::nearest(object.parent()))) * object.rotation();
 }
 
@@ -55,10 +59,12 @@ void Link::refresh() {
         return;
 
     Simulation& simulation = simulationOf(joint_.world());
-    const Vec3 anchor = object.transformPoint(std::visit([](const auto& kind) { return kind.anchor; }, settings_));
+    const Vec3 anchor =
+        object.transformPoint(std::visit([](const auto& kind) { return kind.anchor; }, settings_));
     const auto endOn = [&](Body& body, Quat axes) {
         const Pose pose = body.object().pose();
-        return End{body.bullet(), {inverse(pose.rotation) * (anchor - pose.position) - body.centreOfMass(), axes}};
+        return End{body.bullet(),
+                   {inverse(pose.rotation) * (anchor - pose.position) - body.centreOfMass(), axes}};
     };
     Body* above = Body::nearest(object.parent());
     const End upper = above && above->isSimulated()

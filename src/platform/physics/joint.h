@@ -3,19 +3,23 @@
 #include "platform/core/component.h"
 
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace kickstand {
 
 class Link;
 
-// Anchors and axes are in the object's own space. Limits are degrees from the pose in which the joint was built.
+// Anchors and axes are in the object's own space. Limits are degrees from the rest rotation, which
+// is the object's rotation in the space of the body above it: by default, the one that the joint was built
+// in.
 
 struct ConeTwistJointSettings {
     Vec3 anchor;
     Vec3 axis = kUp;  ///< Along the limb.
     float swing = 45; ///< How far the axis may lean, any way.
     float twist = 20; ///< How far the limb may turn about the axis, either way.
+    std::optional<Quat> restRotation;
 };
 
 struct HingeJointSettings {
@@ -23,6 +27,7 @@ struct HingeJointSettings {
     Vec3 axis = kRight;
     float low = -180; ///< Signed as `angleAxis` is.
     float high = 180;
+    std::optional<Quat> restRotation;
 };
 
 using JointSettings = std::variant<ConeTwistJointSettings, HingeJointSettings>;

@@ -1,7 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include "platform/core/scene.h"
-#include "platform/physics/internal/shape.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/physics/internal/simulation.h"
 
 namespace kickstand {
@@ -23,7 +23,7 @@ std::optional<RayHit> Physics::raycast(const Ray& ray, float maxDistance, LayerM
 std::vector<Vec3> Physics::staticTriangles(const std::function<bool(Object)>& wanted) {
     simulation_->refreshShapes();
     std::vector<Vec3> corners;
-    simulation_->staticShapes.forEach([&](const Shape& shape) {
+    simulation_->staticShapes.forEach([&](const ColliderShape& shape) {
         if (!wanted || wanted(shape.object()))
             shape.geometry().appendTriangles(shape.transform(), corners);
     });
@@ -36,6 +36,7 @@ std::span<WheelCollider* const> Physics::wheels() const {
 
 void Physics::beginScene() {
     simulation_->touches.clear();
+    simulation_->meshTrees.dropUnused();
 }
 
 void Physics::beginStep() {

@@ -31,7 +31,8 @@ public:
     explicit Physics(World& world);
     ~Physics();
 
-    /// The nearest solid collider along a ray. Triggers, and colliders that hold the origin, are passed through.
+    /// The nearest solid collider along a ray. Triggers, and colliders that hold the origin, are passed
+    /// through.
     std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layers = kAllLayers);
 
     /// The surface of the solid colliders that belong to no body and that `wanted` accepts: three world-space

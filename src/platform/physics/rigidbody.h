@@ -36,11 +36,13 @@ struct RigidbodySettings {
     bool kinematic = false; ///< Moved by its transform alone.
     bool useGravity = true;
     Freeze constraints = Freeze::None;
+    std::uint32_t ignoredLayers =
+        0; ///< A bit for each layer whose bodies and static colliders it passes through.
 };
 
 /// Hands its object over to physics. The colliders on the object and below it, down to the next body, are its
-/// shape. Setting the object's position teleports the body, and setting only its rotation turns it on its way;
-/// both keep its velocities.
+/// shape. Setting the object's position teleports the body, and setting only its rotation turns it on its
+/// way; both keep its velocities.
 class Rigidbody : public Component {
 public:
     explicit Rigidbody(const RigidbodySettings& settings = {});

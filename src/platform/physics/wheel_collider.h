@@ -75,6 +75,7 @@ private:
     float spin_ = 0;      ///< Radians a second.
     float spinAngle_ = 0; ///< Degrees.
     float extension_ = 0; ///< How far the hub hangs below the object.
+    Vec3 impulse_;        ///< Of the last step: sideways, up and forward.
 };
 
 } // namespace kickstand

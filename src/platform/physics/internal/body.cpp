@@ -1,8 +1,8 @@
 #include "platform/physics/internal/body.h"
 
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/physics/internal/convert.h"
 #include "platform/physics/internal/link.h"
-#include "platform/physics/internal/shape.h"
 #include "platform/physics/internal/simulation.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ constexpr float kMaxAngularSpeed = 25; ///< Radians a second; joints come apart 
 constexpr float kSleepSpeed = 0.15f;
 constexpr float kSleepAngularSpeed = 0.4f;
 constexpr float kInertiaWithoutShape = 0.1f; ///< kg·m² for each kilogram.
-constexpr float kAllowedDepth = 0.04f;       ///< How far a fast body sinks in, so that the next step finds it.
+constexpr float kAllowedDepth = 0.04f; ///< How far a fast body sinks in, so that the next step finds it.
 
 /// 1 for each of three axes that is free, 0 for each that is frozen.
 Vec3 freeAxes(Freeze constraints, Freeze firstAxis) {
@@ -25,10 +25,11 @@ Vec3 freeAxes(Freeze constraints, Freeze firstAxis) {
 
 /// Finds the first thing at rest that a moving shape runs into.
 struct ObstacleSweep : btCollisionWorld::ConvexResultCallback {
-    explicit ObstacleSweep(const btVector3& travel) : travel(travel) {}
+    ObstacleSweep(btBroadphaseProxy* mover, const btVector3& travel) : mover(mover), travel(travel) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isActive();
+        return !static_cast<const btCollisionObject*>(proxy->m_clientObject)->isActive() &&
+               LayerFilter().needBroadphaseCollision(mover, proxy);
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool) override {
@@ -37,6 +38,7 @@ struct ObstacleSweep : btCollisionWorld::ConvexResultCallback {
         return m_closestHitFraction;
     }
 
+    btBroadphaseProxy* mover;
     btVector3 travel;
 };
 
@@ -69,7 +71,7 @@ void Body::settle() {
     if (id_ == 0)
         id_ = simulation.nextId();
     for (Collider* collider : object().getAllBelow<Collider>())
-        Shape::of(*collider).withdraw();
+        ColliderShape::of(*collider).withdraw();
     for (Joint* joint : object().getAllBelow<Joint>())
         Link::of(*joint).withdraw();
 
@@ -80,6 +82,7 @@ void Body::settle() {
     if (wanted) {
         applyMass();
         teleport(shown_ = object().pose());
+        LayerFilter::mark(rigid_, object().layer(), settings.ignoredLayers);
         simulation.add(*this);
     } else {
         simulation.remove(*this);
@@ -109,12 +112,12 @@ void Body::moveCentreOfMass(Vec3 centre) {
     dynamics().forgetContacts(rigid_);
 }
 
-void Body::attach(Shape& shape) {
+void Body::attach(ColliderShape& shape) {
     shapes_.push_back(&shape);
     rebuild();
 }
 
-void Body::detach(Shape& shape) {
+void Body::detach(ColliderShape& shape) {
     std::erase(shapes_, &shape);
     rebuild();
 }
@@ -124,7 +127,7 @@ void Body::rebuild() {
     while (compound_.getNumChildShapes() > 0)
         compound_.removeChildShapeByIndex(0);
     Vec3 middle;
-    for (const Shape* shape : shapes_) {
+    for (const ColliderShape* shape : shapes_) {
         compound_.addChildShape(btTransform::getIdentity(), &shape->geometry().bullet());
         middle += shape->offset().position / float(shapes_.size());
     }
@@ -139,15 +142,17 @@ void Body::rebuild() {
 }
 
 void Body::arrangeShapes() {
-    for (int child = 0; const Shape* shape : shapes_) {
+    for (int child = 0; const ColliderShape* shape : shapes_) {
         const Pose& offset = shape->offset();
-        compound_.updateChildTransform(child++, toBullet(Pose{offset.position - centre_, offset.rotation}), false);
+        compound_.updateChildTransform(child++, toBullet(Pose{offset.position - centre_, offset.rotation}),
+                                       false);
     }
     compound_.recalculateLocalAabb();
 }
 
-btTransform Body::transformOf(const Shape& shape) const {
-    return rigid_.getWorldTransform() * toBullet(Pose{shape.offset().position - centre_, shape.offset().rotation});
+btTransform Body::transformOf(const ColliderShape& shape) const {
+    return rigid_.getWorldTransform() *
+           toBullet(Pose{shape.offset().position - centre_, shape.offset().rotation});
 }
 
 void Body::adoptTransform() {
@@ -208,7 +213,8 @@ void Body::accelerate() {
     if (!isAwake())
         return;
     previous_ = fromBullet(rigid_.getWorldTransform());
-    const Vec3 acceleration = std::exchange(force, {}) / settings.mass + (settings.useGravity ? kGravity : Vec3());
+    const Vec3 acceleration =
+        std::exchange(force, {}) / settings.mass + (settings.useGravity ? kGravity : Vec3());
     const Vec3 velocity = fromBullet(rigid_.getLinearVelocity()) + acceleration * kStepTime;
     approachVelocity_ = velocity * fromBullet(rigid_.getLinearFactor()) / (1 + settings.drag * kStepTime);
     rigid_.setLinearVelocity(toBullet(approachVelocity_));
@@ -228,14 +234,15 @@ Vec3 Body::travel() const {
 void Body::stopAtObstacles() {
     if (!isAwake())
         return;
-    ObstacleSweep sweep(toBullet(travel()));
-    for (const Shape* shape : shapes_) {
+    ObstacleSweep sweep(rigid_.getBroadphaseHandle(), toBullet(travel()));
+    for (const ColliderShape* shape : shapes_) {
         const Geometry& geometry = shape->geometry();
         if (sweep.travel.length() < geometry.thickness())
             continue;
         const btTransform to = transformOf(*shape);
-        dynamics().convexSweepTest(&geometry.convex(), btTransform(to.getBasis(), to.getOrigin() - sweep.travel),
-                                   to, sweep, std::min(kAllowedDepth, geometry.thickness() / 2));
+        dynamics().convexSweepTest(&geometry.convex(),
+                                   btTransform(to.getBasis(), to.getOrigin() - sweep.travel), to, sweep,
+                                   std::min(kAllowedDepth, geometry.thickness() / 2));
     }
     rigid_.translate(sweep.travel * (sweep.m_closestHitFraction - 1));
 }

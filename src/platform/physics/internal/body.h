@@ -8,7 +8,7 @@
 namespace kickstand {
 
 class Dynamics;
-class Shape;
+class ColliderShape;
 
 /// A rigid body as the simulation holds it. Bullet's frame is the centre of mass, with the object's axes.
 ///
@@ -47,11 +47,11 @@ public:
     Vec3 centreOfMass() const { return centre_; }
     void moveCentreOfMass(Vec3 centre);
 
-    const std::vector<Shape*>& shapes() const { return shapes_; }
-    void attach(Shape& shape);
-    void detach(Shape& shape);
+    const std::vector<ColliderShape*>& shapes() const { return shapes_; }
+    void attach(ColliderShape& shape);
+    void detach(ColliderShape& shape);
     void arrangeShapes();
-    btTransform transformOf(const Shape& shape) const;
+    btTransform transformOf(const ColliderShape& shape) const;
 
     /// Something has moved the object, perhaps the game.
     void markMoved() { moved_ = true; }
@@ -85,7 +85,7 @@ private:
     bool simulated_ = false;
     btCompoundShape compound_{false};
     btRigidBody rigid_{1, nullptr, &compound_};
-    std::vector<Shape*> shapes_; ///< In the order of the compound's children.
+    std::vector<ColliderShape*> shapes_; ///< In the order of the compound's children.
     Vec3 centre_;
 
     Pose previous_; ///< Bullet's frame before the last step.

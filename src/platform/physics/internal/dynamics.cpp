@@ -2,6 +2,8 @@
 
 #include "platform/core/clock.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+
 namespace kickstand {
 
 namespace {
@@ -20,6 +22,10 @@ const btDbvtVolume& volumeOf(const btBroadphaseProxy* proxy) {
     return static_cast<const btDbvtProxy*>(proxy)->leaf->volume;
 }
 
+const btCollisionObject& objectOf(const btBroadphaseProxy* proxy) {
+    return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+}
+
 } // namespace
 
 void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
@@ -30,7 +36,21 @@ void Broadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
             m_paircache->removeOverlappingPair(pairs[i].m_pProxy0, pairs[i].m_pProxy1, dispatcher);
 }
 
-DynamicsParts::DynamicsParts() : configuration(smallPools()) {}
+void LayerFilter::mark(btCollisionObject& object, int layer, unsigned ignoredLayers) {
+    object.setUserIndex2(int(1u << layer));
+    object.setUserIndex3(int(ignoredLayers));
+}
+
+bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const btCollisionObject &first = objectOf(a), &second = objectOf(b);
+    return !(first.isStaticObject() && second.isStaticObject()) &&
+           !(first.getUserIndex2() & second.getUserIndex3()) &&
+           !(second.getUserIndex2() & first.getUserIndex3());
+}
+
+DynamicsParts::DynamicsParts() : configuration(smallPools()) {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+}
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
     setGravity({0, 0, 0}); // bodies add their own, before the wheels push back
@@ -45,9 +65,9 @@ void Dynamics::addStatic(btCollisionObject& object) {
     btVector3 low, high;
     object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
     object.forceActivationState(ISLAND_SLEEPING);
-    object.setBroadphaseHandle(broadphase.createProxy(
-        low, high, object.getCollisionShape()->getShapeType(), &object, btBroadphaseProxy::StaticFilter,
-        btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter, &dispatcher));
+    object.setBroadphaseHandle(broadphase.createProxy(low, high, object.getCollisionShape()->getShapeType(),
+                                                      &object, btBroadphaseProxy::StaticFilter,
+                                                      btBroadphaseProxy::AllFilter, &dispatcher));
     ++addedSinceBalance_;
 }
 
@@ -92,8 +112,8 @@ template <class Predicate>
 void Dynamics::wakeNeighbours(Predicate&& isDisturbing) {
     const btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        const auto& a = *static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto& b = *static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        const auto& a = objectOf(pairs[i].m_pProxy0);
+        const auto& b = objectOf(pairs[i].m_pProxy1);
         if (isDisturbing(a))
             b.activate();
         else if (isDisturbing(b))

@@ -8,11 +8,18 @@
 
 namespace kickstand {
 
-/// Bullet's bounding tree without its running rebalance, which orders nodes by address and would make two runs
-/// of one seed differ.
+/// Bullet's bounding tree without its running rebalance, which orders nodes by address and would make two
+/// runs of one seed differ.
 class Broadphase : public btDbvtBroadphase {
 public:
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
+};
+
+/// Keeps apart the pairs of which one ignores the other's layer.
+struct LayerFilter : btOverlapFilterCallback {
+    static void mark(btCollisionObject& object, int layer, unsigned ignoredLayers);
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
 /// What a Bullet world borrows, and so must exist before it.
@@ -21,6 +28,7 @@ struct DynamicsParts {
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
+    LayerFilter filter;
     Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
 };

@@ -9,6 +9,7 @@
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
 
@@ -23,7 +24,8 @@ constexpr float kSmallestSize = 0.001f;
 constexpr int kBoxCorners[] = {0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
                                2, 6, 7, 2, 7, 3, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
 
-/// Exact at any size, where Bullet's iterative cast is noisy on a box as wide as a field. All in the box's space.
+/// Exact at any size, where Bullet's iterative cast is noisy on a box as wide as a field. All in the box's
+/// space.
 std::optional<RayHit> raycastBox(Vec3 halfSize, const Ray& ray, float maxDistance) {
     float entry = 0, exit = maxDistance;
     Vec3 normal;
@@ -61,62 +63,85 @@ std::optional<RayHit> raycastShape(btCollisionShape& shape, const Ray& ray, floa
 
 } // namespace
 
-Geometry::Geometry(const ColliderSettings& settings, Vec3 scale, bool convex) : scale_(scale) {
-    std::visit([&](const auto& form) { build(form, convex); }, settings);
+struct MeshTrees::Tree {
+    Tree(const MeshPtr& mesh, Vec3 scale) : mesh(mesh), version(mesh->version), scale(scale) {
+        btIndexedMesh view;
+        view.m_numTriangles = int(mesh->triangleCount());
+        view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh->indices.data());
+        view.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+        view.m_numVertices = int(mesh->vertices.size());
+        view.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh->vertices.front().position);
+        view.m_vertexStride = sizeof(Vertex);
+        triangles.addIndexedMesh(view);
+        triangles.setScaling(toBullet(scale));
+        shape.emplace(&triangles, true);
+    }
+
+    std::weak_ptr<const Mesh> mesh;
+    unsigned version;
+    Vec3 scale;
+    btTriangleIndexVertexArray triangles;
+    std::optional<btBvhTriangleMeshShape> shape;
+};
+
+std::shared_ptr<btCollisionShape> MeshTrees::get(const MeshPtr& mesh, Vec3 scale) {
+    std::shared_ptr<Tree>& tree = trees_[mesh.get()];
+    if (!tree || tree->mesh.expired() || tree->version != mesh->version || tree->scale != scale)
+        tree = std::make_shared<Tree>(mesh, scale);
+    return {tree, &*tree->shape};
+}
+
+void MeshTrees::dropUnused() {
+    std::erase_if(trees_, [](const auto& entry) { return entry.second->mesh.expired(); });
+}
+
+Geometry::Geometry(const ColliderSettings& settings, Vec3 scale, MeshTrees* trees) : scale_(scale) {
+    std::visit([&](const auto& form) { build(form, trees); }, settings);
     btVector3 low, high;
     shape_->getAabb(btTransform::getIdentity(), low, high);
     halfSize_ = fromBullet(high - low) / 2.0f;
     thickness_ = std::min({halfSize_.x, halfSize_.y, halfSize_.z});
 }
 
-void Geometry::build(const BoxColliderSettings& box, bool) {
+void Geometry::build(const BoxColliderSettings& box, MeshTrees*) {
     centre_ = box.centre * scale_;
-    shape_ = std::make_unique<btBoxShape>(toBullet(glm::max(glm::abs(box.size * scale_) / 2.0f, kSmallestSize)));
+    shape_ =
+        std::make_unique<btBoxShape>(toBullet(glm::max(glm::abs(box.size * scale_) / 2.0f, kSmallestSize)));
 }
 
-void Geometry::build(const SphereColliderSettings& sphere, bool) {
+void Geometry::build(const SphereColliderSettings& sphere, MeshTrees*) {
     const Vec3 stretch = glm::abs(scale_);
     centre_ = sphere.centre * scale_;
     shape_ = std::make_unique<btSphereShape>(sphere.radius * std::max({stretch.x, stretch.y, stretch.z}));
 }
 
-void Geometry::build(const CapsuleColliderSettings& capsule, bool) {
+void Geometry::build(const CapsuleColliderSettings& capsule, MeshTrees*) {
     const Vec3 stretch = glm::abs(scale_);
     const int along = int(capsule.axis);
     const float radius = capsule.radius * std::max(stretch[(along + 1) % 3], stretch[(along + 2) % 3]);
     const float shaft = std::max(capsule.height * stretch[along] - 2 * radius, kSmallestSize);
     centre_ = capsule.centre * scale_;
     switch (capsule.axis) {
-    case Axis::X: shape_ = std::make_unique<btCapsuleShapeX>(radius, shaft); break;
-    case Axis::Y: shape_ = std::make_unique<btCapsuleShape>(radius, shaft); break;
-    case Axis::Z: shape_ = std::make_unique<btCapsuleShapeZ>(radius, shaft); break;
+    case CapsuleAxis::X: shape_ = std::make_unique<btCapsuleShapeX>(radius, shaft); break;
+    case CapsuleAxis::Y: shape_ = std::make_unique<btCapsuleShape>(radius, shaft); break;
+    case CapsuleAxis::Z: shape_ = std::make_unique<btCapsuleShapeZ>(radius, shaft); break;
     }
 }
 
-void Geometry::build(const MeshColliderSettings& settings, bool convex) {
+void Geometry::build(const MeshColliderSettings& settings, MeshTrees* trees) {
     mesh_ = settings.mesh;
-    if (convex) {
-        auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vertex& vertex : mesh_->vertices)
-            hull->addPoint(toBullet(vertex.position * scale_), false);
-        hull->optimizeConvexHull();
-        hull->setMargin(kHullMargin);
-        hull->recalcLocalAabb();
-        shape_ = std::move(hull);
+    if (trees) {
+        shape_ = trees->get(mesh_, scale_);
         return;
     }
 
-    btIndexedMesh view;
-    view.m_numTriangles = int(mesh_->triangleCount());
-    view.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh_->indices.data());
-    view.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
-    view.m_numVertices = int(mesh_->vertices.size());
-    view.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh_->vertices.front().position);
-    view.m_vertexStride = sizeof(Vertex);
-    triangles_ = std::make_unique<btTriangleIndexVertexArray>();
-    triangles_->addIndexedMesh(view);
-    triangles_->setScaling(toBullet(scale_));
-    shape_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const Vertex& vertex : mesh_->vertices)
+        hull->addPoint(toBullet(vertex.position * scale_), false);
+    hull->optimizeConvexHull();
+    hull->setMargin(kHullMargin);
+    hull->recalcLocalAabb();
+    shape_ = std::move(hull);
 }
 
 Vec3 Geometry::corner(std::size_t index) const {

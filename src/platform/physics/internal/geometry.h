@@ -4,19 +4,33 @@
 #include "platform/physics/physics.h"
 
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
+#include <unordered_map>
 
 namespace kickstand {
+
+/// The bounding trees over the triangles of meshes. They take long to build, so colliders share them, and
+/// they are kept from scene to scene for as long as their mesh is.
+class MeshTrees {
+public:
+    std::shared_ptr<btCollisionShape> get(const std::shared_ptr<const Mesh>& mesh, Vec3 scale);
+    void dropUnused();
+
+private:
+    struct Tree;
+
+    std::unordered_map<const Mesh*, std::shared_ptr<Tree>> trees_;
+};
 
 /// A collider's form at one scale, about its own centre.
 class Geometry {
 public:
-    /// A mesh keeps its triangles unless it has to be `convex`.
-    Geometry(const ColliderSettings& settings, Vec3 scale, bool convex);
+    /// Without `trees`, a mesh becomes its convex hull.
+    Geometry(const ColliderSettings& settings, Vec3 scale, MeshTrees* trees);
 
     btCollisionShape& bullet() const { return *shape_; }
     const btConvexShape& convex() const { return static_cast<const btConvexShape&>(*shape_); }
-    bool isTriangles() const { return triangles_ != nullptr; }
+    bool isTriangles() const { return shape_->isConcave(); }
 
     Vec3 scale() const { return scale_; }
 
@@ -35,10 +49,10 @@ public:
     void appendTriangles(const btTransform& placed, std::vector<Vec3>& corners) const;
 
 private:
-    void build(const BoxColliderSettings& box, bool convex);
-    void build(const SphereColliderSettings& sphere, bool convex);
-    void build(const CapsuleColliderSettings& capsule, bool convex);
-    void build(const MeshColliderSettings& mesh, bool convex);
+    void build(const BoxColliderSettings& box, MeshTrees* trees);
+    void build(const SphereColliderSettings& sphere, MeshTrees* trees);
+    void build(const CapsuleColliderSettings& capsule, MeshTrees* trees);
+    void build(const MeshColliderSettings& mesh, MeshTrees* trees);
 
     Vec3 corner(std::size_t index) const;
 
@@ -47,8 +61,7 @@ private:
     Vec3 halfSize_;
     float thickness_ = 0;
     std::shared_ptr<const Mesh> mesh_;
-    std::unique_ptr<btTriangleIndexVertexArray> triangles_;
-    std::unique_ptr<btCollisionShape> shape_;
+    std::shared_ptr<btCollisionShape> shape_;
 };
 
 } // namespace kickstand

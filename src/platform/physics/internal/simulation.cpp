@@ -1,9 +1,9 @@
 #include "platform/physics/internal/simulation.h"
 
 #include "platform/physics/internal/body.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/physics/internal/convert.h"
 #include "platform/physics/internal/link.h"
-#include "platform/physics/internal/shape.h"
 
 #include <algorithm>
 
@@ -20,14 +20,16 @@ int depthOf(const Body* body) {
 
 /// Makes a contact with a mesh push straight out of its triangle. Left alone, the edge between two triangles
 /// of a flat road would trip whatever slides over it.
-void alignWithFace(btManifoldPoint& point, const Shape& mesh, int triangle, const Shape& other, bool meshIsSecond) {
+void alignWithFace(btManifoldPoint& point, const ColliderShape& mesh, int triangle,
+                   const ColliderShape& other, bool meshIsSecond) {
     btVector3 face = mesh.transform().getBasis() * toBullet(mesh.geometry().faceNormal(triangle));
     if (face.fuzzyZero())
         return;
     const btVector3& onMesh = meshIsSecond ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
     const bool inFront = face.dot(other.transform().getOrigin() - onMesh) >= 0;
     point.m_normalWorldOnB = inFront == meshIsSecond ? face : -face;
-    point.setDistance((point.getPositionWorldOnA() - point.getPositionWorldOnB()).dot(point.m_normalWorldOnB));
+    point.setDistance(
+        (point.getPositionWorldOnA() - point.getPositionWorldOnB()).dot(point.m_normalWorldOnB));
 }
 
 } // namespace
@@ -51,7 +53,7 @@ void Simulation::adoptTransforms() {
 void Simulation::refreshShapes() {
     for (const Ref<Collider>& collider : dirtyColliders)
         if (collider)
-            Shape::of(*collider).refresh();
+            ColliderShape::of(*collider).refresh();
     dirtyColliders.clear();
     dynamics.balanceTree();
 }
@@ -91,8 +93,8 @@ void Simulation::adjustContacts() {
             continue;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             btManifoldPoint& point = manifold.getContactPoint(p);
-            const Shape& first = Shape::of(*manifold.getBody0(), point.m_index0);
-            const Shape& second = Shape::of(*manifold.getBody1(), point.m_index1);
+            const ColliderShape& first = ColliderShape::of(*manifold.getBody0(), point.m_index0);
+            const ColliderShape& second = ColliderShape::of(*manifold.getBody1(), point.m_index1);
             point.m_combinedFriction = (first.friction() + second.friction()) / 2;
             if (second.geometry().isTriangles())
                 alignWithFace(point, second, point.m_index1, first, true);
@@ -102,22 +104,25 @@ void Simulation::adjustContacts() {
     }
 }
 
-std::optional<RayHit> Simulation::raycast(const Ray& ray, float maxDistance, LayerMask layers, Hits hits) const {
+std::optional<RayHit> Simulation::raycast(const Ray& ray, float maxDistance, LayerMask layers,
+                                          Hits hits) const {
     std::optional<RayHit> nearest;
-    const auto test = [&](const Shape& shape) {
+    const auto test = [&](const ColliderShape& shape) {
         if (!(layers >> shape.object().layer() & 1))
             return;
-        if (auto hit = shape.geometry().raycast(shape.transform(), ray, nearest ? nearest->distance : maxDistance)) {
+        if (auto hit =
+                shape.geometry().raycast(shape.transform(), ray, nearest ? nearest->distance : maxDistance)) {
             nearest = hit;
             nearest->object = shape.object();
         }
     };
     LeafVisitor visitor([&](void* leaf) {
-        const auto& object = *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
+        const auto& object =
+            *static_cast<btCollisionObject*>(static_cast<btDbvtProxy*>(leaf)->m_clientObject);
         if (const Body* body = Body::of(object); !body)
-            test(Shape::of(object, 0));
+            test(ColliderShape::of(object, 0));
         else if (hits == Hits::Everything)
-            for (const Shape* shape : body->shapes())
+            for (const ColliderShape* shape : body->shapes())
                 test(*shape);
     });
     if (maxDistance > 0 && ray.direction != Vec3())

@@ -2,6 +2,7 @@
 
 #include "platform/core/component_list.h"
 #include "platform/physics/internal/dynamics.h"
+#include "platform/physics/internal/geometry.h"
 #include "platform/physics/internal/touches.h"
 #include "platform/physics/internal/wheel_solver.h"
 #include "platform/physics/physics.h"
@@ -23,8 +24,9 @@ public:
     Dynamics dynamics;
     btRigidBody immovable{0, nullptr, nullptr}; ///< What a joint without a second body holds on to.
     btDbvt triggers;
-    ComponentList<Shape> staticShapes; ///< Solid, of no body.
-    ComponentList<Shape> bodyShapes;   ///< Solid, of a simulated or kinematic body.
+    MeshTrees meshTrees;
+    ComponentList<ColliderShape> staticShapes; ///< Solid, of no body.
+    ComponentList<ColliderShape> bodyShapes;   ///< Solid, of a simulated or kinematic body.
     std::vector<WheelCollider*> wheels;
     std::vector<Ref<Collider>> dirtyColliders;
     std::vector<Ref<Joint>> dirtyJoints;

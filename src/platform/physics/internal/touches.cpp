@@ -2,8 +2,8 @@
 
 #include "platform/core/behaviours.h"
 #include "platform/physics/internal/body.h"
+#include "platform/physics/internal/collider_shape.h"
 #include "platform/physics/internal/convert.h"
-#include "platform/physics/internal/shape.h"
 #include "platform/physics/internal/simulation.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
@@ -15,11 +15,11 @@ namespace kickstand {
 
 namespace {
 
-int partyId(const Shape& shape) {
+int partyId(const ColliderShape& shape) {
     return shape.owner() ? shape.owner()->id() : shape.id();
 }
 
-Vec3 approachVelocity(const Shape& shape) {
+Vec3 approachVelocity(const ColliderShape& shape) {
     return shape.isCarried() ? shape.owner()->approachVelocity() : Vec3();
 }
 
@@ -40,7 +40,7 @@ bool passesThrough(const btConvexShape& mover, const btTransform& from, const bt
 
 } // namespace
 
-Touches::Party::Party(const Shape& shape) : collider(shape.object()) {
+Touches::Party::Party(const ColliderShape& shape) : collider(shape.object()) {
     if (shape.owner() && shape.owner()->object() != collider)
         body = shape.owner()->object();
 }
@@ -69,7 +69,7 @@ void Touches::gather(Simulation& simulation) {
     simulation.refreshShapes(); // triggers that ride on bodies have just moved
     overlaps_.begin();
     if (!simulation.triggers.empty())
-        simulation.bodyShapes.forEach([&](const Shape& shape) { gatherOverlaps(simulation, shape); });
+        simulation.bodyShapes.forEach([&](const ColliderShape& shape) { gatherOverlaps(simulation, shape); });
     overlaps_.end();
 }
 
@@ -78,26 +78,27 @@ void Touches::gatherContacts(Simulation& simulation) {
         const btPersistentManifold& manifold = simulation.dynamics.manifold(m);
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
-            const Shape& first = Shape::of(*manifold.getBody0(), point.m_index0);
-            const Shape& second = Shape::of(*manifold.getBody1(), point.m_index1);
+            const ColliderShape& first = ColliderShape::of(*manifold.getBody0(), point.m_index0);
+            const ColliderShape& second = ColliderShape::of(*manifold.getBody1(), point.m_index1);
             const std::pair<int, int> key = std::minmax({partyId(first), partyId(second)});
 
             // A near miss starts nothing, but it keeps a resting contact from starting again and again.
             if (point.getDistance() > 0 && point.getAppliedImpulse() <= 0 && !holds(contacts_.before, key))
                 continue;
-            contacts_.now.push_back({key,
-                                     Party(first),
-                                     Party(second),
-                                     {.other = second.object(),
-                                      .point = fromBullet(point.getPositionWorldOnB()),
-                                      .normal = fromBullet(point.m_normalWorldOnB),
-                                      .relativeVelocity = approachVelocity(second) - approachVelocity(first)}});
+            contacts_.now.push_back(
+                {key,
+                 Party(first),
+                 Party(second),
+                 {.other = second.object(),
+                  .point = fromBullet(point.getPositionWorldOnB()),
+                  .normal = fromBullet(point.m_normalWorldOnB),
+                  .relativeVelocity = approachVelocity(second) - approachVelocity(first)}});
             break;
         }
     }
 }
 
-void Touches::gatherOverlaps(Simulation& simulation, const Shape& visitor) {
+void Touches::gatherOverlaps(Simulation& simulation, const ColliderShape& visitor) {
     if (visitor.geometry().isTriangles())
         return;
     const btConvexShape& form = visitor.geometry().convex();
@@ -111,7 +112,7 @@ void Touches::gatherOverlaps(Simulation& simulation, const Shape& visitor) {
     btDbvtVolume swept = btDbvtVolume::FromMM(low, high);
     swept.SignedExpand(-travel);
     LeafVisitor test([&](void* leaf) {
-        const Shape& trigger = *static_cast<Shape*>(leaf);
+        const ColliderShape& trigger = *static_cast<ColliderShape*>(leaf);
         const btConvexShape& zone = trigger.geometry().convex();
         if (trigger.owner() == visitor.owner())
             return;
@@ -132,13 +133,15 @@ void Touches::deliver(Behaviours& behaviours) {
                         call(behaviour);
                 });
     };
-    const auto tellBoth = [&](const Touch& touch, std::string_view operation, void (Behaviour::*call)(Object)) {
+    const auto tellBoth = [&](const Touch& touch, std::string_view operation,
+                              void (Behaviour::*call)(Object)) {
         const Object trigger = touch.first.collider, visitor = touch.second.collider;
         tell(touch.second, trigger, operation, [&](Behaviour& each) { (each.*call)(trigger); });
         tell(touch.first, visitor, operation, [&](Behaviour& each) { (each.*call)(visitor); });
     };
     const auto tellCollision = [&](const Party& party, const Collision& collision) {
-        tell(party, collision.other, "onCollisionEnter", [&](Behaviour& each) { each.onCollisionEnter(collision); });
+        tell(party, collision.other, "onCollisionEnter",
+             [&](Behaviour& each) { each.onCollisionEnter(collision); });
     };
 
     for (const Touch& touch : overlaps_.before)
@@ -153,7 +156,8 @@ void Touches::deliver(Behaviours& behaviours) {
         if (!holds(contacts_.before, touch.key)) {
             const Collision& met = touch.collision;
             tellCollision(touch.first, met);
-            tellCollision(touch.second, {touch.first.collider, met.point, -met.normal, -met.relativeVelocity});
+            tellCollision(touch.second,
+                          {touch.first.collider, met.point, -met.normal, -met.relativeVelocity});
         }
 }
 

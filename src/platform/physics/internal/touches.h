@@ -5,7 +5,7 @@
 namespace kickstand {
 
 class Behaviours;
-class Shape;
+class ColliderShape;
 class Simulation;
 
 /// Remembers who touches whom, and tells the behaviours what has changed since the step before.
@@ -18,7 +18,7 @@ public:
 
 private:
     struct Party {
-        explicit Party(const Shape& shape);
+        explicit Party(const ColliderShape& shape);
 
         Object collider;
         Object body; ///< Empty for a static collider, and when it is the collider's own object.
@@ -41,7 +41,7 @@ private:
     static bool holds(const std::vector<Touch>& touches, std::pair<int, int> key);
 
     void gatherContacts(Simulation& simulation);
-    void gatherOverlaps(Simulation& simulation, const Shape& visitor);
+    void gatherOverlaps(Simulation& simulation, const ColliderShape& visitor);
 
     Record contacts_;
     Record overlaps_;

@@ -11,7 +11,7 @@ namespace kickstand {
 namespace {
 
 constexpr int kPasses = 8;
-constexpr float kRayLift = 0.4f;        ///< The ray starts this far above the anchor, to find ground sunk into.
+constexpr float kRayLift = 0.4f; ///< The ray starts this far above the anchor, to find ground sunk into.
 constexpr float kSteepestGround = 0.3f; ///< The least cosine between the ground's normal and the wheel's up.
 constexpr float kMaxLoad = 3;           ///< Times the load at rest.
 constexpr float kBumpRecovery = 0.2f;   ///< The share of an overrun of the travel that a step takes back.
@@ -91,6 +91,13 @@ void WheelSolver::solveBody(Simulation& simulation, Rigidbody& body) {
         probe(simulation, *wheel, Body::of(body).bullet(), weight);
 
     Motion motion{body.velocity(), body.angularVelocity()};
+    for (Contact& contact : contacts_)
+        if (const WheelCollider& wheel = *contact.wheel;
+            wheel.hit_) { // the last answer is a good first guess
+            motion.setImpulse(contact.side, wheel.impulse_.x);
+            motion.setImpulse(contact.spring, wheel.impulse_.y);
+            motion.setImpulse(contact.forward, wheel.impulse_.z);
+        }
     for (int pass = 0; pass < kPasses; ++pass)
         for (Contact& contact : contacts_) {
             carry(contact, motion);
@@ -99,11 +106,15 @@ void WheelSolver::solveBody(Simulation& simulation, Rigidbody& body) {
         }
     body.setVelocity(motion.velocity);
     body.setAngularVelocity(motion.angularVelocity);
+    for (const Contact& contact : contacts_)
+        contact.wheel->impulse_ = {contact.side.impulse, contact.spring.impulse, contact.forward.impulse};
 
-    // A driven wheel is held to the slip at which it grips best, or an engine would race away through its gears.
+    // A driven wheel is held to the slip at which it grips best, or an engine would race away through its
+    // gears.
     for (const Contact& contact : contacts_)
         if (WheelCollider& wheel = *contact.wheel; wheel.hit_ && wheel.motorTorque > 0) {
-            const float overrun = wheel.settings.forwardFriction.extremumSlip * slipSpeed(contact.rollingSpeed);
+            const float overrun =
+                wheel.settings.forwardFriction.extremumSlip * slipSpeed(contact.rollingSpeed);
             wheel.spin_ = std::min(wheel.spin_, (contact.rollingSpeed + overrun) / wheel.settings.radius);
         }
     for (WheelCollider* wheel : wheels_) {
@@ -116,8 +127,8 @@ void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const btRi
     const WheelColliderSettings& settings = wheel.settings;
     const float inertia = spinInertia(settings);
     const float lastSpin = wheel.spin_;
-    const float freeSpin =
-        (lastSpin + wheel.motorTorque * kStepTime / inertia) / (1 + settings.spinDamping * kStepTime / inertia);
+    const float freeSpin = (lastSpin + wheel.motorTorque * kStepTime / inertia) /
+                           (1 + settings.spinDamping * kStepTime / inertia);
     wheel.spin_ = moveTowards(freeSpin, 0, brakeImpulse(wheel) / inertia);
     wheel.extension_ = settings.suspensionDistance;
     wheel.hit_.reset();
@@ -127,7 +138,8 @@ void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const btRi
     const Vec3 up = anchor.rotation * kUp;
     const float fall = std::max(-dot(fromBullet(body.getLinearVelocity()), up), 0.0f) * kStepTime;
     const float reach = kRayLift + settings.suspensionDistance + settings.radius + fall;
-    const auto ground = simulation.raycast({anchor.position + up * kRayLift, -up}, reach, kAllLayers, Hits::Ground);
+    const auto ground =
+        simulation.raycast({anchor.position + up * kRayLift, -up}, reach, kAllLayers, Hits::Ground);
     if (!ground || dot(ground->normal, up) < kSteepestGround)
         return;
 
@@ -165,7 +177,8 @@ WheelSolver::Row WheelSolver::makeRow(const btRigidBody& body, Vec3 point, Vec3 
 void WheelSolver::carry(Contact& contact, Motion& motion) {
     const WheelColliderSettings& settings = contact.wheel->settings;
     if (contact.wheel->hit_) {
-        // Implicit in the damper and in the spring's own change over the step, so that no stiffness is too much.
+        // Implicit in the damper and in the spring's own change over the step, so that no stiffness is too
+        // much.
         const auto& [spring, damper, target] = settings.suspension;
         const float compression = settings.suspensionDistance * (1 - target) - std::max(contact.length, 0.0f);
         const float damping = (damper + spring * kStepTime) * kStepTime;
@@ -197,7 +210,8 @@ void WheelSolver::grip(Contact& contact, Motion& motion) {
     wheel.spin_ = 0;
     if (std::abs(toHold) > brakeImpulse(wheel)) {
         const float braked = contact.freeSpin - std::copysign(brakeImpulse(wheel), toHold) / inertia;
-        impulse = along.against(speed - braked * radius, contact.forward.mobility + radius * radius / inertia);
+        impulse =
+            along.against(speed - braked * radius, contact.forward.mobility + radius * radius / inertia);
         wheel.spin_ = braked - radius * impulse / inertia;
     }
     motion.setImpulse(contact.forward, impulse);

@@ -1,4 +1,4 @@
-#include "platform/physics/internal/shape.h"
+#include "platform/physics/internal/collider_shape.h"
 
 #include "platform/physics/internal/body.h"
 #include "platform/physics/internal/convert.h"
@@ -13,7 +13,8 @@ constexpr float kScaleTolerance = 1e-4f;
 
 } // namespace
 
-Shape::Shape(Collider& collider, const ColliderSettings& settings) : collider_(collider), settings_(settings) {
+ColliderShape::ColliderShape(Collider& collider, const ColliderSettings& settings)
+    : collider_(collider), settings_(settings) {
     std::visit(
         [&](const auto& form) {
             trigger_ = form.trigger;
@@ -23,27 +24,27 @@ Shape::Shape(Collider& collider, const ColliderSettings& settings) : collider_(c
     standalone_.setUserPointer(this);
 }
 
-Shape& Shape::of(const btCollisionObject& object, int child) {
+ColliderShape& ColliderShape::of(const btCollisionObject& object, int child) {
     if (const Body* body = Body::of(object))
         return *body->shapes()[child];
-    return *static_cast<Shape*>(object.getUserPointer());
+    return *static_cast<ColliderShape*>(object.getUserPointer());
 }
 
-void Shape::setTrigger(bool trigger) {
+void ColliderShape::setTrigger(bool trigger) {
     if (trigger != std::exchange(trigger_, trigger))
         withdraw();
 }
 
-btTransform Shape::transform() const {
+btTransform ColliderShape::transform() const {
     return isCarried() ? owner_->transformOf(*this) : standalone_.getWorldTransform();
 }
 
-void Shape::markDirty() {
+void ColliderShape::markDirty() {
     if (!std::exchange(dirty_, true))
         simulationOf(collider_.world()).dirtyColliders.emplace_back(collider_);
 }
 
-void Shape::refresh() {
+void ColliderShape::refresh() {
     dirty_ = false;
     if (!collider_.isLive())
         return;
@@ -54,13 +55,13 @@ void Shape::refresh() {
     place_ == Place::None ? takePlace() : follow();
 }
 
-void Shape::withdraw() {
+void ColliderShape::withdraw() {
     leavePlace();
     if (collider_.isLive())
         markDirty();
 }
 
-void Shape::takePlace() {
+void ColliderShape::takePlace() {
     Simulation& simulation = simulationOf(collider_.world());
     if (id_ == 0)
         id_ = simulation.nextId();
@@ -69,7 +70,7 @@ void Shape::takePlace() {
 
     const bool convex = place_ != Place::Static;
     if (!geometry_ || (convex && geometry_->isTriangles()))
-        geometry_.emplace(settings_, object().scale(), convex);
+        geometry_.emplace(settings_, object().scale(), convex ? nullptr : &simulation.meshTrees);
     standalone_.setCollisionShape(&geometry_->bullet());
     standalone_.setWorldTransform(toBullet(object().pose()) * toBullet(Pose{geometry_->centre()}));
 
@@ -79,6 +80,7 @@ void Shape::takePlace() {
     }
     (owner_ ? simulation.bodyShapes : simulation.staticShapes).add(*this);
     if (place_ == Place::Static) {
+        LayerFilter::mark(standalone_, object().layer(), 0);
         simulation.dynamics.addStatic(standalone_);
     } else {
         offset_ = measureOffset();
@@ -86,7 +88,7 @@ void Shape::takePlace() {
     }
 }
 
-void Shape::leavePlace() {
+void ColliderShape::leavePlace() {
     if (place_ == Place::None)
         return;
     Simulation& simulation = simulationOf(collider_.world());
@@ -101,7 +103,7 @@ void Shape::leavePlace() {
     owner_ = nullptr;
 }
 
-void Shape::follow() {
+void ColliderShape::follow() {
     if (isCarried()) {
         const Pose before = std::exchange(offset_, measureOffset());
         if (before.position != offset_.position || before.rotation != offset_.rotation)
@@ -121,7 +123,7 @@ void Shape::follow() {
     }
 }
 
-Pose Shape::measureOffset() const {
+Pose ColliderShape::measureOffset() const {
     // Local poses are exact, so that a shape that only rides along is seen not to have moved.
     Pose offset;
     const Object top = owner_->object();
@@ -131,7 +133,7 @@ Pose Shape::measureOffset() const {
     return {top.scale() * offset.position + offset.rotation * geometry_->centre(), offset.rotation};
 }
 
-btDbvtVolume Shape::bounds() const {
+btDbvtVolume ColliderShape::bounds() const {
     btVector3 low, high;
     geometry_->bullet().getAabb(standalone_.getWorldTransform(), low, high);
     return btDbvtVolume::FromMM(low, high);

@@ -10,14 +10,14 @@ namespace kickstand {
 class Body;
 
 /// A collider as the simulation holds it. It takes its place lazily, in `refresh`, and leaves it at once.
-class Shape {
+class ColliderShape {
 public:
-    Shape(Collider& collider, const ColliderSettings& settings);
+    ColliderShape(Collider& collider, const ColliderSettings& settings);
 
-    static Shape& of(Collider& collider) { return *collider.shape_; }
+    static ColliderShape& of(Collider& collider) { return *collider.shape_; }
 
     /// The shape behind a Bullet object; for a body, the one that is that child of its compound.
-    static Shape& of(const btCollisionObject& object, int child);
+    static ColliderShape& of(const btCollisionObject& object, int child);
 
     Object object() const { return collider_.object(); }
     int id() const { return id_; }
