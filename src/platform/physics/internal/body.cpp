@@ -213,11 +213,13 @@ void Body::accelerate() {
     if (!isAwake())
         return;
     previous_ = fromBullet(rigid_.getWorldTransform());
+    approachVelocity_ = fromBullet(rigid_.getLinearVelocity());
+    approachSpin_ = fromBullet(rigid_.getAngularVelocity());
+
     const Vec3 acceleration =
         std::exchange(force, {}) / settings.mass + (settings.useGravity ? kGravity : Vec3());
-    const Vec3 velocity = fromBullet(rigid_.getLinearVelocity()) + acceleration * kStepTime;
-    approachVelocity_ = velocity * fromBullet(rigid_.getLinearFactor()) / (1 + settings.drag * kStepTime);
-    rigid_.setLinearVelocity(toBullet(approachVelocity_));
+    const Vec3 velocity = (approachVelocity_ + acceleration * kStepTime) / (1 + settings.drag * kStepTime);
+    rigid_.setLinearVelocity(toBullet(velocity) * rigid_.getLinearFactor());
 
     rigid_.applyTorqueImpulse(toBullet(std::exchange(torque, {}) * kStepTime));
     const btMatrix3x3& axes = rigid_.getWorldTransform().getBasis();
@@ -225,6 +227,10 @@ void Body::accelerate() {
     if (settings.constraints != Freeze::None)
         spin = axes * (spin * axes * toBullet(freeAxes(settings.constraints, Freeze::RotationX)));
     rigid_.setAngularVelocity(spin * (kMaxAngularSpeed / std::max(spin.length(), kMaxAngularSpeed)));
+}
+
+Vec3 Body::approachVelocityAt(Vec3 worldPoint) const {
+    return approachVelocity_ + cross(approachSpin_, worldPoint - previous_.position);
 }
 
 Vec3 Body::travel() const {

@@ -66,8 +66,9 @@ public:
     /// Forces, gravity and drag go into the velocities.
     void accelerate();
 
-    /// The velocity that the body brought to the last solve, and how far its centre then went.
+    /// How the body was moving as the last step began, before any force, and how far its centre then went.
     Vec3 approachVelocity() const { return approachVelocity_; }
+    Vec3 approachVelocityAt(Vec3 worldPoint) const;
     Vec3 travel() const;
 
     /// Takes back the part of the last step that carried the body deep into, or through, something at rest.
@@ -93,6 +94,7 @@ private:
     bool moved_ = false;
     bool shownAsleep_ = false;
     Vec3 approachVelocity_;
+    Vec3 approachSpin_;
 };
 
 } // namespace kickstand

@@ -88,7 +88,7 @@ void WheelSolver::solveBody(Simulation& simulation, Rigidbody& body) {
     const float weight = body.mass() / float(wheels_.size()) * length(kGravity) * kStepTime;
     contacts_.clear();
     for (WheelCollider* wheel : wheels_)
-        probe(simulation, *wheel, Body::of(body).bullet(), weight);
+        probe(simulation, *wheel, Body::of(body), weight);
 
     Motion motion{body.velocity(), body.angularVelocity()};
     for (Contact& contact : contacts_)
@@ -123,7 +123,8 @@ void WheelSolver::solveBody(Simulation& simulation, Rigidbody& body) {
     }
 }
 
-void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const btRigidBody& body, float weight) {
+void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const Body& owner, float weight) {
+    const btRigidBody& body = owner.bullet();
     const WheelColliderSettings& settings = wheel.settings;
     const float inertia = spinInertia(settings);
     const float lastSpin = wheel.spin_;
@@ -152,8 +153,8 @@ void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const btRi
     const Vec3 axle = anchor.rotation * euler(0, wheel.steerAngle, 0) * kRight;
     contact.forward = makeRow(body, ground->point, normalized(cross(axle, ground->normal)));
     contact.side = makeRow(body, ground->point, cross(ground->normal, contact.forward.direction));
-    const Motion motion{fromBullet(body.getLinearVelocity()), fromBullet(body.getAngularVelocity())};
-    contact.rollingSpeed = motion.freeSpeed(contact.forward);
+    const Vec3 sliding = owner.approachVelocityAt(ground->point);
+    contact.rollingSpeed = dot(sliding, contact.forward.direction);
     contact.freeSpin = freeSpin;
 
     const float reference = slipSpeed(contact.rollingSpeed);
@@ -162,7 +163,7 @@ void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const btRi
                   .point = ground->point,
                   .normal = ground->normal,
                   .forwardSlip = (lastSpin * settings.radius - contact.rollingSpeed) / reference,
-                  .sidewaysSlip = motion.freeSpeed(contact.side) / reference};
+                  .sidewaysSlip = dot(sliding, contact.side.direction) / reference};
 }
 
 WheelSolver::Row WheelSolver::makeRow(const btRigidBody& body, Vec3 point, Vec3 direction) {

@@ -6,6 +6,7 @@ class btRigidBody;
 
 namespace kickstand {
 
+class Body;
 class Simulation;
 
 /// Works out, a step at a time, the impulses with which wheels carry, drive and steer their bodies.
@@ -49,7 +50,7 @@ private:
     static void grip(Contact& contact, Motion& motion);
 
     void solveBody(Simulation& simulation, Rigidbody& body);
-    void probe(Simulation& simulation, WheelCollider& wheel, const btRigidBody& body, float weight);
+    void probe(Simulation& simulation, WheelCollider& wheel, const Body& owner, float weight);
 
     std::vector<WheelCollider*> waiting_;
     std::vector<WheelCollider*> wheels_; ///< Of the body in hand.
