@@ -2,13 +2,14 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/render/material.h"
+#include "platform/ui/image.h"
 #include "shared/keys.h"
 
 #include <array>
 
 namespace kickstand {
 
-struct Sprite;
+enum class PartCategory;
 
 /// Creates the player's bike in a ride, and in every scene makes the popups and the loading overlay. Sits on
 /// "bikespawn".
@@ -25,7 +26,7 @@ public:
     Template playerrigid;  ///< A loose rider, for `createrigid`.
     Template explosion;
     MaterialPtr lavamaterial;
-    std::shared_ptr<const Sprite> mittarihidas; ///< The slow speedometer's dial.
+    Sprite mittarihidas; ///< The slow speedometer's dial.
 
     int moponumero = 0;                ///< Model of the last bike spawned.
     int maa = 0;                       ///< The RideSelector at the last spawn.
@@ -50,11 +51,11 @@ public:
 
     // Part variants and colours from the saved game (bike_spawn_parts.cpp).
 
-    MaterialPtr chassismaterial;
-    MaterialPtr vanne1material; ///< First rim.
-    MaterialPtr vanne2material; ///< Second rim.
-    MaterialPtr bodymaterial;
-    MaterialPtr seatmaterial;
+    MaterialPtr chassismaterial = std::make_shared<Material>();
+    MaterialPtr vanne1material = std::make_shared<Material>(); ///< First rim.
+    MaterialPtr vanne2material = std::make_shared<Material>(); ///< Second rim.
+    MaterialPtr bodymaterial = std::make_shared<Material>();
+    MaterialPtr seatmaterial = std::make_shared<Material>();
 
     /// Shows the ridden bike's part levels, then colours it.
     void changeparts();
@@ -129,6 +130,7 @@ private:
     Object copyOntoCanvas(const Template& recipe);
     Object showCentred(const Template& recipe, std::string_view text);
     void showPartLevels();
+    int storedLevel(int model, PartCategory category) const;
 };
 
 } // namespace kickstand

@@ -1,0 +1,78 @@
+#include "modes/pause_menu.h"
+
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+#include "riding/bike_spawn.h"
+#include "riding/sound_player.h"
+#include "shared/scenes.h"
+
+namespace kickstand {
+
+namespace {
+
+constexpr Vec3 kPutAway{9990, 0, 0};
+constexpr float kRespawnDelay = 0.2f;
+
+} // namespace
+
+Operations restart::operations() const {
+    static constexpr Operation table[] = {operation<&restart::lataauusmopo>("lataauusmopo")};
+    return table;
+}
+
+void restart::restartnew() {
+    switch (sceneIndex()) {
+    case SceneIndex::Tracks:
+    case SceneIndex::EndlessRoad:
+    case SceneIndex::TrafficRoad:
+        setTimeScale(1);
+        loadScene(sceneIndex());
+        break;
+    default: rebuildInPlace();
+    }
+}
+
+void restart::rebuildInPlace() {
+    restoreListenerVolume(world());
+    setTimeScale(1);
+    const Object menu = find("gamemenu").setLocalPosition(kPutAway);
+    if (!tryFind("mopo"))
+        return; // the next bike is already on its way
+
+    for (const char* name : {"mopo", "Player", "char_ragDoll(Clone)"})
+        tryFind(name).destroy();
+    send("lataauusmopo");
+
+    menu.child(0).setActive(true);
+    find<Text>("current wheelie").setText("");
+}
+
+Sequence restart::lataauusmopo() {
+    co_await wait(kRespawnDelay);
+    find<bikespawn>("bikespawn").restarttianow();
+}
+
+void restart::removeall() {
+    prefs().eraseAll();
+}
+
+void gamemenu::togaragee() {
+    find<bikespawn>("bikespawn").makeloading();
+    setTimeScale(1);
+    loadScene(SceneIndex::Garage);
+}
+
+void gamemenu::changecontrols() {
+    find<bikespawn>("bikespawn").makeloading();
+    prefs().setInt("buttons", buttons != 1);
+    loadScene(SceneIndex::Town);
+}
+
+void gamemenu::changegears() {
+    prefs().setInt("gears", gears != 1);
+    if (gears == 1)
+        gears = 0;
+    loadScene(SceneIndex::Town);
+}
+
+} // namespace kickstand

@@ -1,0 +1,183 @@
+#include "riding/bike_camera.h"
+
+#include "platform/core/log.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/prefs.h"
+#include "shared/stored.h"
+
+namespace kickstand {
+
+namespace {
+
+/// Where a chase camera sits, in metres.
+struct Framing {
+    float distance;
+    float height;
+};
+
+constexpr Framing kFarFraming{6, 1.5f};
+constexpr Framing kCloseFraming{2, 1};
+constexpr float kCloseWheelieHeight = 1.5f;
+
+// Pitches, in degrees below the horizon.
+constexpr float kChasePitch = 10;
+constexpr float kCloseWheeliePitch = 0;
+constexpr float kWheeliePitch = 10;
+constexpr float kHeadPitch = 25;
+constexpr float kOnBoardPitch = 35;
+constexpr float kOnBoardEndoPitch = 55;
+
+/// The share of the way that pitch and height go in a frame.
+constexpr float kEasing = 0.1f;
+
+// In a wheelie the head camera rises and leans in by this much; otherwise it sinks and backs off.
+constexpr float kHeadRise = 0.08f;
+constexpr float kHeadLean = 0.054f;
+
+constexpr float kResetLift = 500'000; ///< Newtons, for one step.
+constexpr float kResetInterval = 2;
+
+/// Yaw in degrees, taken from the sideways axis: the Euler yaw flips by half a turn when a wheelie or a
+/// backflip passes the vertical.
+float headingOf(Object object) {
+    const Vec3 right = object.right();
+    return degrees(std::atan2(-right.z, right.x));
+}
+
+} // namespace
+
+void BikeCamera::start() {
+    send("findparts");
+}
+
+Operations BikeCamera::operations() const {
+    static constexpr Operation table[] = {operation<&BikeCamera::findparts>("findparts"),
+                                          operation<&BikeCamera::findparts2>("findparts2")};
+    return table;
+}
+
+Sequence BikeCamera::findparts() {
+    co_await wait(1);
+    ready = true;
+    Switch = storedIndex(prefs(), keys::cameraMode, kModeCount);
+    takeUpMode();
+}
+
+Sequence BikeCamera::findparts2() {
+    co_await wait(2);
+    Switch = storedIndex(prefs(), keys::cameraMode, kModeCount);
+    ready = true;
+    bindBike();
+    log().info("vittuu2");
+}
+
+void BikeCamera::newtarget() {
+    bindBike();
+    cameraplace3 = find("cameraplace3");
+    showHeadUnlessInside();
+    ready = true;
+}
+
+void BikeCamera::bindBike() {
+    target = find("mopo");
+    myRigidbody = target.tryGet<Rigidbody>();
+    Head = find("Character1_Head");
+    cameraplace4 = target.tryChild("cameraplace4");
+}
+
+void BikeCamera::CameraSwitch() {
+    Switch = (Switch + 1) % kModeCount;
+    prefs().setInt(keys::cameraMode, Switch);
+    takeUpMode();
+}
+
+void BikeCamera::takeUpMode() {
+    const Framing framing = Switch == CloseChase ? kCloseFraming : kFarFraming;
+    distance = framing.distance;
+    height = framing.height;
+    Angle = kChasePitch;
+    showHeadUnlessInside();
+}
+
+void BikeCamera::showHeadUnlessInside() {
+    if (Head) // between a restart and its new bike there is no rider
+        Head.child(0).setActive(Switch != HeadView);
+}
+
+void BikeCamera::RestBike() {
+    if (restTime != 0 || !myRigidbody)
+        return;
+    myRigidbody->addForce(kUp * kResetLift);
+    myRigidbody->moveRotation(euler(0, object().eulerAngles().y, 0));
+    restTime = kResetInterval;
+}
+
+void BikeCamera::nitro(float) {
+    const Object button = find("nitrobutton");
+    button.child(1).setActive(true);
+    button.child(2).setActive(true);
+}
+
+void BikeCamera::lateUpdate() {
+    if (!target || !ready)
+        return;
+    restTime = moveTowards(restTime, 0, deltaTime());
+
+    switch (Switch) {
+    case Chase: chase(target); break;
+    case HeadView: lookFromHead(); break;
+    case OnBoard: lookFromOnBoard(); break;
+    case CloseChase:
+        chase(cameraplace4);
+        easePitch(inWheelie() ? kCloseWheeliePitch : kChasePitch);
+        height = lerp(height, inWheelie() ? kCloseWheelieHeight : kCloseFraming.height, kEasing);
+        break;
+    }
+}
+
+void BikeCamera::chase(Object anchor) {
+    const float reach = AdjustLineOfSight(target.position() + kUp * height, direction);
+    turnTowards(target);
+    object().setPosition(anchor.position() + kUp * height + direction * reach);
+}
+
+void BikeCamera::lookFromHead() {
+    const float lifted = inWheelie() ? 1 : -1;
+    easePitch(inWheelie() ? kWheeliePitch : kHeadPitch);
+    object().setPosition(Head.position() + kUp * (height2 + lifted * kHeadRise) +
+                         direction * (distance2 - lifted * kHeadLean));
+    turnTowards(Head);
+}
+
+void BikeCamera::lookFromOnBoard() {
+    easePitch(inWheelie() ? kWheeliePitch : inEndo() ? kOnBoardEndoPitch : kOnBoardPitch);
+    turnTowards(target);
+    object().setPosition(cameraplace3.position());
+}
+
+void BikeCamera::easePitch(float goal) {
+    Angle = lerp(Angle, goal, kEasing);
+}
+
+void BikeCamera::turnTowards(Object guide) {
+    const float yaw =
+        smoothDampAngle(object().eulerAngles().y, headingOf(guide), yVelocity, smooth, deltaTime());
+    object().setEulerAngles({Angle, yaw, 0});
+    direction = -object().forward();
+}
+
+float BikeCamera::AdjustLineOfSight(Vec3 from, Vec3 backward) const {
+    const auto hit = world().physics().raycast({from, backward}, distance, lineOfSightMask);
+    return hit ? hit->distance : distance;
+}
+
+bool BikeCamera::inWheelie() const {
+    return false;
+}
+
+bool BikeCamera::inEndo() const {
+    return false;
+}
+
+} // namespace kickstand

@@ -1,0 +1,63 @@
+#include "drive/driver.h"
+
+#include "platform/audio/audio.h"
+#include "platform/core/scene.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui.h"
+#include "platform/world.h"
+#include "shared/number_text.h"
+
+#include <fmt/core.h>
+
+namespace kickstand::drive {
+
+namespace {
+
+std::string flagText(bool flag) {
+    return flag ? "1" : "0";
+}
+
+/// Whatever its type; an absent key is 0.
+std::string storedText(const Prefs& prefs, std::string_view key) {
+    if (std::string text = prefs.getText(key); !text.empty())
+        return text;
+    return prefs.getFloat(key) != 0 ? plainText(prefs.getFloat(key)) : std::to_string(prefs.getInt(key));
+}
+
+/// The text on the object itself, or else the first one below it.
+std::string shownText(Object object) {
+    const std::vector<Text*> texts = object.getAllBelow<Text>();
+    return (texts.empty() ? object.get<Text>() : *texts.front()).text();
+}
+
+} // namespace
+
+std::string Driver::value(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    const std::string_view kind = name.substr(0, colon);
+    const std::string_view subject = colon == name.npos ? "" : name.substr(colon + 1);
+    Scene& scene = world_.scene();
+
+    if (kind == "scene")
+        return std::to_string(world_.sceneIndex());
+    if (kind == "timescale")
+        return plainText(world_.clock().timeScale());
+    if (kind == "volume")
+        return plainText(world_.audio().listenerVolume());
+    if (kind == "objects")
+        return std::to_string(scene.objectCount());
+    if (kind == "pref")
+        return storedText(world_.prefs(), subject);
+    if (kind == "text")
+        return shownText(scene.find(subject));
+    if (kind == "exists")
+        return flagText(bool(scene.tryFind(subject)));
+    if (kind == "onscreen")
+        return flagText(scene.tryFind(subject) && world_.ui().isOnScreen(scene.find(subject)));
+    if (kind == "x" || kind == "y" || kind == "z")
+        return plainText(scene.find(subject).position()[kind[0] - 'x']);
+    throw Failure(fmt::format("there is no value \"{}\"", name));
+}
+
+} // namespace kickstand::drive
