@@ -52,6 +52,7 @@ inline constexpr std::string_view daysPlayed = "howmanyday";
 inline constexpr std::string_view ride = "maa"; ///< A RideSelector.
 inline constexpr std::string_view selectedModel = "mopo";
 inline constexpr std::string_view modelName = "mopedname";
+inline constexpr std::string_view maxWheelieSpeed = "maxwheeliespeed";
 inline constexpr std::string_view dailyEvent = "dailyevent";
 inline constexpr std::string_view trafficOff = "trafficoff";
 inline constexpr std::string_view denseTraffic = "intense";
@@ -81,7 +82,22 @@ inline constexpr std::string_view flips = "howmanyvolttis";
 inline constexpr std::string_view driftRecord = "driftrecord";
 inline constexpr std::string_view endlessRecord = "endlessrecord2a";
 inline constexpr std::string_view hiddenItemsFound = "howmanyhiddenfound";
+inline constexpr std::string_view townLapRecord = "timeattack";
+inline constexpr std::string_view circuitLapRecord = "timeattack2";
+inline constexpr std::string_view wheelieLapRecord = "wheeliechallenge"; ///< 666 is none.
+
+// Career totals, which the achievements have targets for. All but the first are whole numbers.
+inline constexpr std::string_view totalWheelies = "totalwheelies";
+inline constexpr std::string_view stuntsDone = "stuntsrecord";
+inline constexpr std::string_view flipsDone = "fliprecord";
+inline constexpr std::string_view donutsDone = "donutsrecord";
+inline constexpr std::string_view loopsDone = "looprecord";
+inline constexpr std::string_view challengesOpened = "challengeopened";
 inline constexpr std::string_view upgradesBought = "paidpart";
+inline constexpr std::string_view bikesBought = "paidmoped";
+inline constexpr std::string_view videosSeen = "videorecord";
+inline constexpr std::string_view lapsDone = "lapsrecord";
+inline constexpr std::string_view bowlings = "bowlings";
 
 // Settings.
 inline constexpr std::string_view graphicsLevel = "shadow2"; ///< 0 Low, 1 High, 2 Ultra.
