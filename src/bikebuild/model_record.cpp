@@ -139,7 +139,8 @@ Sequence rendertiedot::tallennatunet() {
 void rendertiedot::calculatepowers2() {
     const float plainSpeed = float(speed + 5 * (boughtmotor + boughtturbo) - 10);
     const float wheelieFactor = camshaftamount > 1 ? camshaftamount * 1.2f : camshaftamount;
-    totalspeed = roundToInt(wheelamount * ((camshaftamount * 0.3f + 1) * plainSpeed) * (airamount * 0.1f + 1));
+    totalspeed =
+        roundToInt(wheelamount * ((camshaftamount * 0.3f + 1) * plainSpeed) * (airamount * 0.1f + 1));
     totalacc = roundToInt(1 / wheelamount * float(acc + boughtmotor - 1));
     totalwheelie = roundToInt(wheelieFactor * float(totalwheelie));
     totalgrip = roundToInt(1 / camshaftamount * float(totalgrip) * (1 / airamount));

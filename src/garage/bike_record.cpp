@@ -33,7 +33,8 @@ struct RecordKeys {
         return slot ? joined("mopopart", part, "inslot", *slot) : keys::stageInUse(PartSlot(part));
     }
     std::string condition(int part) const {
-        return slot ? joined("mopopartcondition", part, "inslot", *slot) : keys::partCondition(PartSlot(part));
+        return slot ? joined("mopopartcondition", part, "inslot", *slot)
+                    : keys::partCondition(PartSlot(part));
     }
 };
 

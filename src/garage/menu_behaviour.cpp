@@ -20,7 +20,8 @@ void MenuBehaviour::setText(std::string_view name, std::string_view text) const 
     find<Text>(name).setText(text);
 }
 
-void MenuBehaviour::setInteractable(std::initializer_list<std::string_view> buttons, bool interactable) const {
+void MenuBehaviour::setInteractable(std::initializer_list<std::string_view> buttons,
+                                    bool interactable) const {
     for (std::string_view name : buttons)
         find<Button>(name).interactable = interactable;
 }

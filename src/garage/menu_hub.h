@@ -67,8 +67,8 @@ public:
     explicit showoptions2(int number = HubCase::RideChoice) : shownumber(number) {}
 
     int shownumber;
-    Object contentlevels;                ///< The parent of the challenge rows.
-    Sprite tyhja; ///< The marker of an open challenge.
+    Object contentlevels; ///< The parent of the challenge rows.
+    Sprite tyhja;         ///< The marker of an open challenge.
 
     void start() override;
 

@@ -11,8 +11,8 @@ constexpr Vec3 kParkedAngles{0, 180, 11};
 constexpr float kSecondsPerBike = 0.1f;
 constexpr int kInfoTextCount = 6;
 
-constexpr std::string_view kNumberedHolders[] = {"putkenpaikka", "turbonpaikka",  "WheelBack",
-                                                 "WheelFront",   "nitronpaikka",  "chassisparent",
+constexpr std::string_view kNumberedHolders[] = {"putkenpaikka",     "turbonpaikka", "WheelBack",
+                                                 "WheelFront",       "nitronpaikka", "chassisparent",
                                                  "takarenkaanpaikka"};
 
 /// So that look-ups by name no longer find a parked bike's holders.

@@ -22,8 +22,8 @@ constexpr Vec3 kFirstPlace{-10, 0.9f, 1}; ///< From "renderplace".
 constexpr float kSpacing = 2.5f;
 constexpr Vec3 kShopAngles{0, 135, 11};
 
-/// Hides two pieces of a chassis that a shop bike goes without, and renames the holder so that it is not taken
-/// for the display bike's.
+/// Hides two pieces of a chassis that a shop bike goes without, and renames the holder so that it is not
+/// taken for the display bike's.
 void stripChassis(Object holder, std::string_view newName) {
     if (!holder)
         return;

@@ -38,8 +38,14 @@ constexpr Launch kLaunches[] = {
     {HubCase::JumpPark, SceneIndex::Tracks, RideSelector::JumpPark},
     {HubCase::WheelieTrack, SceneIndex::WheelieTrack, RideSelector::WheelieTrack, {kTrafficOn}},
     {HubCase::EndlessRoad, SceneIndex::EndlessRoad, RideSelector::EndlessRoad, {kTrafficOn}},
-    {HubCase::TrafficRoad, SceneIndex::TrafficRoad, RideSelector::TrafficRoad, {{kTrafficOn, {keys::denseTraffic, 0}}}},
-    {HubCase::DenseTrafficRoad, SceneIndex::TrafficRoad, RideSelector::TrafficRoad, {{kTrafficOn, {keys::denseTraffic, 1}}}},
+    {HubCase::TrafficRoad,
+     SceneIndex::TrafficRoad,
+     RideSelector::TrafficRoad,
+     {{kTrafficOn, {keys::denseTraffic, 0}}}},
+    {HubCase::DenseTrafficRoad,
+     SceneIndex::TrafficRoad,
+     RideSelector::TrafficRoad,
+     {{kTrafficOn, {keys::denseTraffic, 1}}}},
 };
 
 } // namespace

@@ -125,7 +125,8 @@ std::span<const showoptions2::WindowCase> showoptions2::closings() {
 // clang-format on
 
 void showoptions2::start() {
-    if (const Object restoreWindow = tryFind("restoremenuopen"); restoreWindow && sceneIndex() == SceneIndex::Garage)
+    if (const Object restoreWindow = tryFind("restoremenuopen");
+        restoreWindow && sceneIndex() == SceneIndex::Garage)
         restoreWindow.setLocalPosition(kWindowAsideRaised);
 }
 
