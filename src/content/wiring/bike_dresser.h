@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+namespace kickstand {
+
+/// On a bike's root: shows on this one copy what the player has chosen for its model. A copy that is not the
+/// player's has it removed before it starts.
+class BikeDresser : public Behaviour {
+public:
+    explicit BikeDresser(int model) : model_(model) {}
+
+    /// The paint menu's colours belong to the bike in use, so they are left off a copy that stands in a row of
+    /// others (which is one that has a parent).
+    void start() override;
+
+    void showPartStages() const;
+    void showPartLevels() const;
+    void applyColourShop() const;
+    void applyPaintMenu() const;
+
+private:
+    int model_;
+};
+
+} // namespace kickstand

@@ -1,0 +1,104 @@
+#include "content/wiring/bike_linkage.h"
+
+#include "content/models/bike/materials.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+
+namespace kickstand {
+namespace {
+
+constexpr float kBumpTravel = 0.05f;
+
+/// Once a lean has lowered the axles this far, they no longer rise to meet the upright wheels of the physics.
+constexpr float kFullLeanDrop = 0.01f;
+
+constexpr float kShadowReach = 8;      ///< Metres of height at which the shadow has shrunk to nothing.
+constexpr float kSpeedFigure = 2.5f;   ///< The speedometer's reading at a metre a second.
+constexpr float kBeamSteering = 0.25f; ///< The share of the bars' turn that an axle with two wheels follows.
+
+/// Degrees by which a direction in the bike's plane rises towards the rear.
+float riseOf(Vec3 direction) {
+    return degrees(std::atan2(direction.y, -direction.z));
+}
+
+/// The ground below a point, seen through the bike's own colliders.
+std::optional<RayHit> groundBelow(Object bike, Vec3 point) {
+    constexpr int kMostOwnColliders = 4;
+    constexpr float kIntoCollider = 0.01f;
+    for (int tries = 0; tries <= kMostOwnColliders; ++tries) {
+        const std::optional<RayHit> hit = bike.world().physics().raycast({point, -kUp}, kShadowReach);
+        if (!hit || hit->object.root() != bike.root())
+            return hit;
+        point = hit->point - kUp * kIntoCollider;
+    }
+    return {};
+}
+
+} // namespace
+
+BikeLinkage::BikeLinkage(const BikeRig& rig, float dialRange)
+    : rig_(rig), dialRange_(dialRange), bodyRest_(rig.mainBody.localPosition()),
+      frontAxleRest_(rig.axleFront.localPosition()), rearAxleRest_(rig.axleBack.localPosition()),
+      shockFoot_(rig.swingarm.inverseTransformPoint(rig.shock.position() + rig.shock.forward() * rig.shockLength)) {}
+
+void BikeLinkage::lateUpdate() {
+    const float height = groundShadow();
+    const float drop = leanOnTyres();
+    limitTravel(lerp(kBumpTravel, -height, drop / kFullLeanDrop));
+    followRearAxle();
+    turnNeedle();
+    if (rig_.frontTrack > 0)
+        rig_.axleFront.setRotation(nlerp(rig_.mainBody2.rotation(), rig_.steer.rotation(), kBeamSteering));
+}
+
+float BikeLinkage::groundShadow() const {
+    const Vec3 hubHeight = rig_.root.transformPoint({0, rig_.wheelRadius, 0});
+    const std::optional<RayHit> ground = groundBelow(rig_.root, hubHeight);
+    const float height = ground ? ground->distance - rig_.wheelRadius : kShadowReach;
+    rig_.shadow.setLocalScale(Vec3(lerp(1, 0.01f, height / kShadowReach)));
+    if (ground)
+        rig_.shadow.setPose({ground->point + ground->normal * 0.01f,
+                             fromToRotation(kUp, ground->normal) * euler(0, rig_.root.eulerAngles().y, 0)});
+    return height;
+}
+
+float BikeLinkage::leanOnTyres() const {
+    // A leaning wheel rolls on the round of its tyre, whose middle stays at one height.
+    const Vec3 axle = rig_.mainBody.localRotation() * kRight;
+    const Vec3 upTheWheel = normalized(kUp - axle * axle.y);
+    const Vec3 shift = (upTheWheel - kUp) * (rig_.wheelRadius - rig_.tyreWidth / 2);
+    rig_.mainBody.setLocalPosition(bodyRest_ + shift);
+    return -shift.y;
+}
+
+void BikeLinkage::limitTravel(float highest) const {
+    const auto limited = [&](Object axle, Vec3 rest) {
+        const float travel = axle.localPosition().y - rest.y;
+        return rest + kUp * glm::max(glm::min(travel, highest), -rig_.travel);
+    };
+    rig_.axleFront.setLocalPosition(limited(rig_.axleFront, frontAxleRest_));
+
+    // The rear axle changes parents, but both bodies have their origin at its height.
+    rig_.axleBack.setPose({rig_.mainBody2.transformPoint(limited(rig_.axleBack, rearAxleRest_)), rig_.mainBody2.rotation()});
+}
+
+void BikeLinkage::followRearAxle() const {
+    const Object body = rig_.mainBody2;
+    const Vec3 pivot = rig_.swingarm.localPosition();
+    const Vec3 axle = body.inverseTransformPoint(rig_.axleBack.position());
+    rig_.swingarm.setLocalEulerAngles({riseOf(axle - pivot) - riseOf(rearAxleRest_ - pivot), 0, 0});
+
+    const Vec3 reach = body.inverseTransformPoint(rig_.swingarm.transformPoint(shockFoot_)) - rig_.shock.localPosition();
+    const Vec3 scale = rig_.shock.localScale();
+    rig_.shock.setLocalRotation(lookRotation(reach, kForward));
+    rig_.shock.setLocalScale({scale.x, scale.y, scale.x * length(reach) / rig_.shockLength});
+}
+
+void BikeLinkage::turnNeedle() const {
+    if (const Rigidbody* body = rig_.root.tryGet<Rigidbody>()) {
+        const float share = length(body->velocity()) * kSpeedFigure / dialRange_;
+        rig_.needle.setLocalEulerAngles({0, 0, lerp(kDialSweep / 2, -kDialSweep / 2, share)});
+    }
+}
+
+} // namespace kickstand

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "content/models/bike/bike_model.h"
+#include "platform/core/behaviour.h"
+
+namespace kickstand {
+
+/// Keeps a ridden bike in one piece, for the eye alone. The physics turns the body about the rear axle and
+/// lets the wheels hang far below it; this leans it on its tyres instead, holds the wheels within their travel,
+/// and makes the swingarm, the shock, the speedometer and the blob shadow follow.
+class BikeLinkage : public Behaviour {
+public:
+    /// `dialRange` is the highest figure on the speedometer.
+    BikeLinkage(const BikeRig& rig, float dialRange);
+
+    void lateUpdate() override;
+
+private:
+    /// Lays the shadow on the ground, and returns how high the bike is above it.
+    float groundShadow() const;
+
+    /// Returns how far the lean has lowered the axles.
+    float leanOnTyres() const;
+
+    /// Each axle ends between hanging fully and `highest` above its rest.
+    void limitTravel(float highest) const;
+
+    void followRearAxle() const;
+    void turnNeedle() const;
+
+    BikeRig rig_;
+    float dialRange_;
+
+    // At rest, each in its parent's space.
+    Vec3 bodyRest_, frontAxleRest_, rearAxleRest_;
+    Vec3 shockFoot_; ///< In the swingarm's space.
+};
+
+} // namespace kickstand
