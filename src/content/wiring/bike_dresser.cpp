@@ -54,7 +54,8 @@ void BikeDresser::showPartStages() const {
     for (const Object part : object().subtree())
         for (const auto& [name, slot, first] : kStageHolders)
             if (part.name() == name)
-                showOnlyChild(part, first + storedPartStage(prefs(), slot, model_), first, first + kPartStageCount - 1);
+                showOnlyChild(part, first + storedPartStage(prefs(), slot, model_), first,
+                              first + kPartStageCount - 1);
 
     const int swingarm = std::min(storedPartStage(prefs(), PartSlot::Swingarm, model_), kLastSwingarm);
     for (const Object rearEnd : object().descendant("chassisparent").children())
@@ -87,7 +88,8 @@ void BikeDresser::applyPaintMenu() const {
     constexpr std::string_view kTags[] = {"body", "chassis", "rim1", "rim"};
     const std::span<const Paint> paints = paintMenuPaints();
     for (int area = 0; area < int(std::size(kTags)); ++area)
-        if (const int number = storedIndex(prefs(), keys::usedColor(area + 1), int(paints.size()) + 1); number > 1)
+        if (const int number = storedIndex(prefs(), keys::usedColor(area + 1), int(paints.size()) + 1);
+            number > 1)
             paintTagged(object(), kTags[area], paints[number - 1]);
 }
 

@@ -10,8 +10,8 @@ class BikeDresser : public Behaviour {
 public:
     explicit BikeDresser(int model) : model_(model) {}
 
-    /// The paint menu's colours belong to the bike in use, so they are left off a copy that stands in a row of
-    /// others (which is one that has a parent).
+    /// The paint menu's colours belong to the bike in use, so they are left off a copy that stands in a row
+    /// of others (which is one that has a parent).
     void start() override;
 
     void showPartStages() const;

@@ -39,7 +39,8 @@ std::optional<RayHit> groundBelow(Object bike, Vec3 point) {
 BikeLinkage::BikeLinkage(const BikeRig& rig, float dialRange)
     : rig_(rig), dialRange_(dialRange), bodyRest_(rig.mainBody.localPosition()),
       frontAxleRest_(rig.axleFront.localPosition()), rearAxleRest_(rig.axleBack.localPosition()),
-      shockFoot_(rig.swingarm.inverseTransformPoint(rig.shock.position() + rig.shock.forward() * rig.shockLength)) {}
+      shockFoot_(
+          rig.swingarm.inverseTransformPoint(rig.shock.position() + rig.shock.forward() * rig.shockLength)) {}
 
 void BikeLinkage::lateUpdate() {
     const float height = groundShadow();
@@ -79,7 +80,8 @@ void BikeLinkage::limitTravel(float highest) const {
     rig_.axleFront.setLocalPosition(limited(rig_.axleFront, frontAxleRest_));
 
     // The rear axle changes parents, but both bodies have their origin at its height.
-    rig_.axleBack.setPose({rig_.mainBody2.transformPoint(limited(rig_.axleBack, rearAxleRest_)), rig_.mainBody2.rotation()});
+    rig_.axleBack.setPose(
+        {rig_.mainBody2.transformPoint(limited(rig_.axleBack, rearAxleRest_)), rig_.mainBody2.rotation()});
 }
 
 void BikeLinkage::followRearAxle() const {
@@ -88,7 +90,8 @@ void BikeLinkage::followRearAxle() const {
     const Vec3 axle = body.inverseTransformPoint(rig_.axleBack.position());
     rig_.swingarm.setLocalEulerAngles({riseOf(axle - pivot) - riseOf(rearAxleRest_ - pivot), 0, 0});
 
-    const Vec3 reach = body.inverseTransformPoint(rig_.swingarm.transformPoint(shockFoot_)) - rig_.shock.localPosition();
+    const Vec3 reach =
+        body.inverseTransformPoint(rig_.swingarm.transformPoint(shockFoot_)) - rig_.shock.localPosition();
     const Vec3 scale = rig_.shock.localScale();
     rig_.shock.setLocalRotation(lookRotation(reach, kForward));
     rig_.shock.setLocalScale({scale.x, scale.y, scale.x * length(reach) / rig_.shockLength});

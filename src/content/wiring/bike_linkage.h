@@ -6,8 +6,8 @@
 namespace kickstand {
 
 /// Keeps a ridden bike in one piece, for the eye alone. The physics turns the body about the rear axle and
-/// lets the wheels hang far below it; this leans it on its tyres instead, holds the wheels within their travel,
-/// and makes the swingarm, the shock, the speedometer and the blob shadow follow.
+/// lets the wheels hang far below it; this leans it on its tyres instead, holds the wheels within their
+/// travel, and makes the swingarm, the shock, the speedometer and the blob shadow follow.
 class BikeLinkage : public Behaviour {
 public:
     /// `dialRange` is the highest figure on the speedometer.

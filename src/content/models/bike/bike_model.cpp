@@ -36,7 +36,8 @@ class BikeBuilder {
 public:
     BikeBuilder(Object root, const BikeModel& model)
         : model_(model), materials_(bikeMaterials(root.world().assets(), model)),
-          shapes_(root.world().assets().get(joined("bike ", model.number), [&] { return draftBike(*model.look); })),
+          shapes_(root.world().assets().get(joined("bike ", model.number),
+                                            [&] { return draftBike(*model.look); })),
           layout_(shapes_->layout), scale_(model.wheelbase / layout_.wheelbase), rig_{.root = root} {}
 
     BikeRig build() {
@@ -53,7 +54,8 @@ public:
 private:
     /// A child at a pose of the layout, whatever its parent's pose is.
     Object addAt(Object parent, std::string_view name, Vec3 point, Quat rotation = {}) const {
-        return parent.addChild(name).setPose({rig_.root.transformPoint(point * scale_), rig_.root.rotation() * rotation});
+        return parent.addChild(name).setPose(
+            {rig_.root.transformPoint(point * scale_), rig_.root.rotation() * rotation});
     }
 
     /// A child whose own space is the layout's.
@@ -90,15 +92,19 @@ private:
     /// The colour shop gives one model's meshes several materials, of which the last is the colour.
     void drawAccent(Object object, Shape shape, int layers) const {
         shape.sectionStarts.assign(layers - 1, 0);
-        object.add<MeshRenderer>(std::make_shared<Mesh>(std::move(shape)), std::vector(layers, materials_.accent));
+        object.add<MeshRenderer>(std::make_shared<Mesh>(std::move(shape)),
+                                 std::vector(layers, materials_.accent));
         object.setTag("body1");
     }
 
-    void addAssembly(Object holder, std::string_view tag, const Assembly& assembly, std::string_view paintName) const {
-        const auto addPiece = [&](std::string_view name, const Shape& shape, std::string_view pieceTag = kUntagged) {
+    void addAssembly(Object holder, std::string_view tag, const Assembly& assembly,
+                     std::string_view paintName) const {
+        const auto addPiece = [&](std::string_view name, const Shape& shape,
+                                  std::string_view pieceTag = kUntagged) {
             return offerToPaintStand(holder.addChild(name), pieceTag, shape);
         };
-        const auto drawPiece = [&](std::string_view name, const Shape& shape, const MaterialPtr& material, std::string_view pieceTag = kUntagged) {
+        const auto drawPiece = [&](std::string_view name, const Shape& shape, const MaterialPtr& material,
+                                   std::string_view pieceTag = kUntagged) {
             if (!shape.indices.empty())
                 draw(addPiece(name, shape, pieceTag), shape, material);
         };
@@ -138,7 +144,8 @@ private:
         const Object body = rig_.mainBody2;
         addAssembly(addInBikeSpace(body, "Bodywork"), "tankki", shapes_->bodywork, bodyName(model_.number));
 
-        const Object frame = addInBikeSpace(body, model_.number == kModelWithLayeredPaint ? "crossirunko" : "Frame");
+        const Object frame =
+            addInBikeSpace(body, model_.number == kModelWithLayeredPaint ? "crossirunko" : "Frame");
         offerToPaintStand(draw(frame, shapes_->frame, materials_.frame), "chassis", shapes_->frame);
 
         const Object machinery = addInBikeSpace(body, "Machinery");
@@ -156,14 +163,19 @@ private:
     }
 
     void addSteering() {
-        const Object steer = rig_.steer = addAt(rig_.mainBody2, "Steer", layout_.head(), layout_.forkRotation());
+        const Object steer = rig_.steer =
+            addAt(rig_.mainBody2, "Steer", layout_.head(), layout_.forkRotation());
         rig_.rightHand = addAt(steer, "righthand", layout_.grip);
         rig_.leftHand = addAt(steer, "lefthand", layout_.grip * Vec3(-1, 1, 1));
 
         const Object cockpit = addInBikeSpace(steer, "Cockpit");
         addAssembly(cockpit, "tankki", shapes_->cockpit, model_.number == 23 ? "Mesh112" : "Paint");
         if (model_.number == kModelWithLayeredPaint)
-            drawAccent(steer, Shape(shapes_->cockpit.accent).scale(scale_).place({cockpit.localPosition(), cockpit.localRotation()}), 2);
+            drawAccent(steer,
+                       Shape(shapes_->cockpit.accent)
+                           .scale(scale_)
+                           .place({cockpit.localPosition(), cockpit.localRotation()}),
+                       2);
 
         const Pose dial = layout_.dialPose();
         const Object face = addAt(steer, "Dial", dial.position, dial.rotation).setLocalScale(Vec3(scale_));
@@ -171,9 +183,11 @@ private:
         rig_.needle = drawDetail(face.addChild("Needle"), shapes_->needle, materials_.lamp);
         rig_.needle.setLocalEulerAngles({0, 0, kDialSweep / 2});
 
-        const Object axle = rig_.axleFront = addAt(steer, "AxleFront", layout_.frontAxle(), layout_.forkRotation());
+        const Object axle = rig_.axleFront =
+            addAt(steer, "AxleFront", layout_.frontAxle(), layout_.forkRotation());
         const Object wheel = rig_.wheelFront = axle.addChild("WheelFront");
-        addWheel(wheel, shapes_->front, withSpacer(addScaled(wheel, "etukumi")), addScaled(wheel, "WheelFront1"));
+        addWheel(wheel, shapes_->front, withSpacer(addScaled(wheel, "etukumi")),
+                 addScaled(wheel, "WheelFront1"));
         addVariants(addScaled(wheel, "etujarrulevyparent"), shapes_->discs, materials_.satin);
         addVariants(addInBikeSpace(axle, "etupumppuparent"), shapes_->lowerForks, materials_.satin);
         addAssembly(addInBikeSpace(axle, "Mudguard"), "lokari", shapes_->mudguard, "Paint");
@@ -194,7 +208,8 @@ private:
     void addRearEnd() {
         rig_.axleBack = addAt(rig_.mainBody2, "WheelBack", layout_.rearAxle());
         const Object wheel = rig_.wheelBack = rig_.axleBack.addChild("WheelBack");
-        addWheel(wheel, shapes_->rear, addScaled(wheel, "takakumi"), withSpacer(addScaled(wheel, "WheelBack1")));
+        addWheel(wheel, shapes_->rear, addScaled(wheel, "takakumi"),
+                 withSpacer(addScaled(wheel, "WheelBack1")));
         const Object sprocket = drawDetail(addScaled(wheel, "Sprocket"), shapes_->sprocket, materials_.satin);
         if (hasPegsAndSprocket(model_.number))
             offerToPaintStand(sprocket, "ratas2", shapes_->sprocket);
@@ -211,7 +226,8 @@ private:
         }
 
         const Vec3 eye = layout_.shockTop * Vec3(0, 1, 1);
-        rig_.shock = addAt(rig_.mainBody2, "iskarinpaikka", eye, lookRotation(layout_.shockBottom() - layout_.shockTop, kForward));
+        rig_.shock = addAt(rig_.mainBody2, "iskarinpaikka", eye,
+                           lookRotation(layout_.shockBottom() - layout_.shockTop, kForward));
         addVariants(rig_.shock.setLocalScale(Vec3(scale_)), shapes_->shocks, materials_.satin);
     }
 
@@ -219,7 +235,8 @@ private:
         const Object body = rig_.mainBody2;
         addVariants(addInBikeSpace(body, "putkenpaikka"), shapes_->exhausts, materials_.chrome);
         addVariants(addInBikeSpace(body, "putkenpaikka1"), shapes_->exhaustTips, materials_.chrome);
-        rig_.exhaustOutlet = addAt(body, "tuli", layout_.outlet, lookRotation(layout_.outlet - layout_.silencer));
+        rig_.exhaustOutlet =
+            addAt(body, "tuli", layout_.outlet, lookRotation(layout_.outlet - layout_.silencer));
         addVariants(addInBikeSpace(body, "Intake"), shapes_->intakes, materials_.satin);
         addVariants(addInBikeSpace(body, "nitronpaikka"), shapes_->nitros, materials_.gloss);
         addVariants(addInBikeSpace(body, "takarauta"), shapes_->wheelieBars, materials_.satin);
@@ -229,8 +246,10 @@ private:
         if (shapes_->look.has(Extra::Turbo)) {
             // The turbo upgrade sets this object's scale, to about this much at its first level.
             constexpr float kUpgradeScale = 0.62f;
-            const Object factory = addAt(body, "turbo2", shapes_->turboPlace * Vec3(-1, 1, 1)).setLocalScale(Vec3(kUpgradeScale));
-            draw(factory.addChild("Turbo").setLocalScale(Vec3(-1, 1, 1) * scale_ / kUpgradeScale), shapes_->turbo, materials_.chrome);
+            const Object factory = addAt(body, "turbo2", shapes_->turboPlace * Vec3(-1, 1, 1))
+                                       .setLocalScale(Vec3(kUpgradeScale));
+            draw(factory.addChild("Turbo").setLocalScale(Vec3(-1, 1, 1) * scale_ / kUpgradeScale),
+                 shapes_->turbo, materials_.chrome);
         }
     }
 
@@ -238,16 +257,20 @@ private:
         const Object root = rig_.root, body = rig_.mainBody2;
         rig_.rightFoot = addAt(body, "rightleg", layout_.peg);
         rig_.leftFoot = addAt(body, "leftleg", layout_.peg * Vec3(-1, 1, 1));
-        rig_.passengerSeat = addAt(body, "kyytilaisenpaikka", {0, layout_.pillion.y, layout_.pillion.x}, euler(0, -90, 0));
+        rig_.passengerSeat =
+            addAt(body, "kyytilaisenpaikka", {0, layout_.pillion.y, layout_.pillion.x}, euler(0, -90, 0));
 
         addAt(root, "cameraplace4", {0, layout_.seat.y - 0.15f, -0.7f});
         rig_.shadow = root.addChild("Shadow", {0, 0.01f, 0}).setTag("varjo");
-        const Vec2 footprint = Vec2(layout_.rearTrack + 0.5f, layout_.wheelbase + 2 * layout_.radius) * scale_;
-        rig_.shadow.add<SpriteRenderer>(SpriteSettings{.color = colors::black.withAlpha(0.6f), .size = footprint + Vec2(0.7f, 1)});
+        const Vec2 footprint =
+            Vec2(layout_.rearTrack + 0.5f, layout_.wheelbase + 2 * layout_.radius) * scale_;
+        rig_.shadow.add<SpriteRenderer>(
+            SpriteSettings{.color = colors::black.withAlpha(0.6f), .size = footprint + Vec2(0.7f, 1)});
         root.addChild("NameTag", {0, 2, 0});
         if (model_.hasTwoRearWheels())
             for (const int side : {1, 2})
-                root.addChild(joined("takarengas", side), {(side - 1.5f) * layout_.rearTrack * scale_, kSkidMarkerHeight, -model_.wheelbase / 2});
+                root.addChild(joined("takarengas", side), {(side - 1.5f) * layout_.rearTrack * scale_,
+                                                           kSkidMarkerHeight, -model_.wheelbase / 2});
     }
 
     void measure() {

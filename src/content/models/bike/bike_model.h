@@ -64,7 +64,7 @@ struct BikeRig {
     float tyreWidth = 0;   ///< Of the rear tyre.
     float rearTrack = 0;   ///< Between the middles of two rear wheels; 0 with one.
     float frontTrack = 0;
-    float travel = 0;     ///< How far a wheel can hang below its rest and still look attached.
+    float travel = 0; ///< How far a wheel can hang below its rest and still look attached.
     float shockLength = 0;
 };
 

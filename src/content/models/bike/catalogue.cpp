@@ -19,18 +19,23 @@ using Json = nlohmann::json;
 // Each list is in the order of its enumeration.
 constexpr std::string_view kFamilies[] = {"scooter", "moped", "mini",    "supermoto", "motocross",
                                           "naked",   "sport", "cruiser", "quad",      "police"};
-constexpr std::string_view kBodies[] = {"classic scooter", "sport scooter", "maxi scooter", "step-through", "picnic",
-    "supermoto", "motocross", "streetfighter", "retro", "cafe", "sport", "tourer", "bobber", "chopper", "bagger", "trike", "quad"};
+constexpr std::string_view kBodies[] = {
+    "classic scooter", "sport scooter", "maxi scooter", "step-through", "picnic", "supermoto",
+    "motocross",       "streetfighter", "retro",        "cafe",         "sport",  "tourer",
+    "bobber",          "chopper",       "bagger",       "trike",        "quad"};
 constexpr std::string_view kEngines[] = {"enclosed", "flat", "single", "twin", "four", "v-twin"};
-constexpr std::string_view kWheels[] = {"wire", "three-spoke", "five-spoke", "split-spoke", "turbine", "dish"};
-constexpr std::string_view kExtras[] = {"headlamp", "mirrors", "handguards", "knobblies", "whitewalls", "leg shield",
-    "rack", "crate", "top case", "panniers", "screen", "cowl", "belly pan", "winglets", "turbo", "beacons"};
+constexpr std::string_view kWheels[] = {"wire",        "three-spoke", "five-spoke",
+                                        "split-spoke", "turbine",     "dish"};
+constexpr std::string_view kExtras[] = {
+    "headlamp", "mirrors",  "handguards", "knobblies", "whitewalls", "leg shield", "rack",  "crate",
+    "top case", "panniers", "screen",     "cowl",      "belly pan",  "winglets",   "turbo", "beacons"};
 
 template <class Enum>
 Enum choice(const Json& word, std::span<const std::string_view> names) {
     const auto found = std::ranges::find(names, word.get<std::string>());
     if (found == names.end())
-        throw Fault(fmt::format("bikes.json: {} is not a known choice, such as \"{}\"", word.dump(), names[0]));
+        throw Fault(
+            fmt::format("bikes.json: {} is not a known choice, such as \"{}\"", word.dump(), names[0]));
     return Enum(found - names.begin());
 }
 
@@ -38,7 +43,8 @@ BikeColors readColors(const Json& colors) {
     const auto color = [&](const char* area) {
         return Color::hex(std::uint32_t(std::stoul(colors.at(area).get<std::string>(), nullptr, 16)));
     };
-    return {color("body"), color("accent"), color("graphic"), color("frame"), color("hoop"), color("spokes"), color("seat")};
+    return {color("body"), color("accent"), color("graphic"), color("frame"),
+            color("hoop"), color("spokes"), color("seat")};
 }
 
 BikeLook readLook(const Json& row) {

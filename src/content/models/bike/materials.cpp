@@ -60,13 +60,20 @@ BikeMaterials bikeMaterials(Assets& assets, const BikeModel& model) {
         .chrome = finishMaterial(assets, Finish::Chrome),
         .lamp = finishMaterial(assets, Finish::Lamp),
         .glass = finishMaterial(assets, Finish::Glass),
-        .badge = assets.get("bike badge " + lettering, [&] {
-            return Material{.name = "badge", .texture = std::make_shared<Texture>(paintBadge(lettering)),
-                            .gloss = 0.6f, .blending = Blending::Alpha, .decal = true};
-        }),
-        .dial = assets.get(joined("bike dial ", range), [&] {
-            return Material{.name = "dial", .texture = std::make_shared<Texture>(paintDial(range)), .shading = Shading::Unlit};
-        }),
+        .badge = assets.get("bike badge " + lettering,
+                            [&] {
+                                return Material{.name = "badge",
+                                                .texture = std::make_shared<Texture>(paintBadge(lettering)),
+                                                .gloss = 0.6f,
+                                                .blending = Blending::Alpha,
+                                                .decal = true};
+                            }),
+        .dial = assets.get(joined("bike dial ", range),
+                           [&] {
+                               return Material{.name = "dial",
+                                               .texture = std::make_shared<Texture>(paintDial(range)),
+                                               .shading = Shading::Unlit};
+                           }),
     };
 }
 

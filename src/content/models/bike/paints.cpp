@@ -55,7 +55,8 @@ Material makeFinish(Finish finish) {
     case Finish::Satin: return {.name = "bike satin", .gloss = 0.65f, .metal = 0.45f};
     case Finish::Chrome: return {.name = "bike chrome", .gloss = 0.95f, .metal = 0.9f};
     case Finish::Lamp: return {.name = "bike lamp", .shading = Shading::Unlit};
-    case Finish::Glass: return {.name = "bike glass", .gloss = 0.9f, .blending = Blending::Alpha, .twoSided = true};
+    case Finish::Glass:
+        return {.name = "bike glass", .gloss = 0.9f, .blending = Blending::Alpha, .twoSided = true};
     }
     return {};
 }
@@ -72,10 +73,13 @@ std::span<const Paint> colourShopPaints() {
 
 MaterialPtr paintMaterial(Assets& assets, const Paint& paint) {
     const Color32 color = paint.color;
-    const std::string key =
-        fmt::format("paint {} {} {} {} {} {}", paint.name, color.r, color.g, color.b, paint.gloss, paint.metal);
+    const std::string key = fmt::format("paint {} {} {} {} {} {}", paint.name, color.r, color.g, color.b,
+                                        paint.gloss, paint.metal);
     return assets.get(key, [&] {
-        return Material{.name = std::string(paint.name), .color = paint.color, .gloss = paint.gloss, .metal = paint.metal};
+        return Material{.name = std::string(paint.name),
+                        .color = paint.color,
+                        .gloss = paint.gloss,
+                        .metal = paint.metal};
     });
 }
 

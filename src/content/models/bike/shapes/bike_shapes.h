@@ -23,7 +23,8 @@ struct WheelShapes {
     Shape hoop;
 };
 
-/// Every mesh of one model at the size of its layout. All but the wheels' and the shock's are in the bike's space.
+/// Every mesh of one model at the size of its layout. All but the wheels' and the shock's are in the bike's
+/// space.
 struct BikeShapes {
     Assembly bodywork, cockpit, mudguard;
     Shape frame, pegs;

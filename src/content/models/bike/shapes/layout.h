@@ -37,9 +37,9 @@ struct BikeLayout {
     Vec2 seat, pillion;
     Vec3 peg;
 
-    Vec2 crank; ///< The middle of the engine's cases.
-    Vec2 pivot; ///< Of the swingarm.
-    Vec3 shockTop;     ///< Off the middle for a pair of shocks.
+    Vec2 crank;              ///< The middle of the engine's cases.
+    Vec2 pivot;              ///< Of the swingarm.
+    Vec3 shockTop;           ///< Off the middle for a pair of shocks.
     float shockFoot = 0.85f; ///< How far along the swingarm the shock stands, 0..1.
     Vec3 silencer, outlet;   ///< The two ends of the silencer.
     ExhaustRoute route = ExhaustRoute::Low;
