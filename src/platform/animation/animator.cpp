@@ -146,20 +146,36 @@ void Animator::solveIk() {
     world().scene().behaviours().notify(object(), "onAnimatorIk",
                                         [](Behaviour& behaviour) { behaviour.onAnimatorIk(); });
 
-    if (settings_.head && lookWeight_ > 0)
-        turnTowards(settings_.head, lookPoint_, lookWeight_);
-    for (std::size_t i = 0; i < goals_.size(); ++i) {
+    // The trunk settles before the limbs that hang from it, and the head keeps its bearing meanwhile.
+    const Quat bearing = settings_.head ? settings_.head.rotation() : Quat();
+    std::array<Pose, 4> targets;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
         const LimbRig& limb = settings_.limbs[i];
-        if (!limb.end)
-            continue;
-        Pose pose = limb.anchor.pose();
-        if (const IkGoal& goal = goals_[i]; goal.pose)
-            pose = {lerp(pose.position, goal.pose->position, goal.positionWeight),
-                    nlerp(pose.rotation, goal.pose->rotation, goal.rotationWeight)};
-        reachFor(limb.end, limb.bend, pose.position + pose.rotation * limb.hold.position,
-                 limb.hint.position());
-        limb.end.setRotation(pose.rotation * limb.hold.rotation);
+        if (limb.end)
+            targets[i] = targetOf(i);
+        if (limb.spine)
+            leanTowards(limb.spine, limb.end, targets[i].position);
     }
+    if (settings_.head) {
+        settings_.head.setRotation(bearing);
+        if (lookWeight_ > 0)
+            turnTowards(settings_.head, lookPoint_, lookWeight_);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (const LimbRig& limb = settings_.limbs[i]; limb.end) {
+            reachFor(limb.end, limb.bend, targets[i].position, limb.hint.position());
+            limb.end.setRotation(targets[i].rotation);
+        }
+    }
+}
+
+Pose Animator::targetOf(std::size_t limb) const {
+    const LimbRig& rig = settings_.limbs[limb];
+    Pose pose = rig.anchor.pose();
+    if (const IkGoal& goal = goals_[limb]; goal.pose)
+        pose = {lerp(pose.position, goal.pose->position, goal.positionWeight),
+                nlerp(pose.rotation, goal.pose->rotation, goal.rotationWeight)};
+    return {pose.position + pose.rotation * rig.hold.position, pose.rotation * rig.hold.rotation};
 }
 
 } // namespace kickstand

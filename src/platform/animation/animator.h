@@ -36,7 +36,8 @@ struct LimbRig {
     Vec3 bend;     ///< The way the elbow or the knee points, in the frame of those bones.
     Object anchor; ///< Where the end is held when no goal is set.
     Object hint;   ///< What the elbow or the knee points at.
-    Pose hold; ///< Of the end, as seen from an anchor or a goal: a wrist is behind the grip that it holds.
+    Pose hold;    ///< Of the end, as seen from an anchor or a goal: a wrist is behind the grip that it holds.
+    Object spine; ///< If set, this animated bone leans towards what the limb cannot reach.
 };
 
 struct AnimatorSettings {
@@ -103,6 +104,7 @@ private:
     void bindBones();
     void blend(const Playback& playback, float weight);
     void solveIk();
+    Pose targetOf(std::size_t limb) const;
 
     AnimatorSettings settings_;
     std::vector<Playback> playbacks_;

@@ -5,7 +5,9 @@ namespace kickstand {
 namespace {
 
 constexpr float kFullStretch = 0.999f; // a limb that never locks straight keeps its plane
-constexpr float kNeckTurn = 75;        // degrees
+constexpr float kEasyStretch = 0.97f;
+constexpr int kLeanPasses = 3;
+constexpr float kNeckTurn = 75; // degrees
 
 /// The rotation that lays a bone along `direction` with its hinge along `hinge`.
 Quat aim(Vec3 bone, Vec3 bend, Vec3 direction, Vec3 hinge) {
@@ -34,6 +36,21 @@ void reachFor(Object end, Vec3 bend, Vec3 goal, Vec3 hint) {
     const Quat upperRotation = aim(upperBone, bend, joint, hinge);
     upper.setRotation(upperRotation);
     lower.setLocalRotation(inverse(upperRotation) * aim(lowerBone, bend, along * reach - joint, hinge));
+}
+
+void leanTowards(Object spine, Object end, Vec3 goal) {
+    const Object lower = end.parent();
+    const Object upper = lower.parent();
+    const float reach = upper.scale().y * (length(lower.localPosition()) + length(end.localPosition()));
+    for (int pass = 0; pass < kLeanPasses; ++pass) {
+        const Vec3 root = upper.position();
+        const float shortfall = distance(root, goal) - reach * kEasyStretch;
+        if (shortfall <= 0)
+            return;
+        const Vec3 pivot = spine.position();
+        spine.setRotation(fromToRotation(root - pivot, moveTowards(root, goal, shortfall) - pivot) *
+                          spine.rotation());
+    }
 }
 
 void turnTowards(Object head, Vec3 point, float weight) {

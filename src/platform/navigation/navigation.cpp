@@ -1,7 +1,7 @@
 #include "platform/navigation/navigation.h"
 
 #include "platform/navigation/nav_agent.h"
-#include "platform/world.h"
+#include "platform/physics/physics.h"
 
 namespace kickstand {
 
@@ -14,8 +14,10 @@ const NavMesh& Navigation::mesh() {
     if (ground_.name.empty())
         throw Fault("the scene has no navigation mesh: call Navigation::setGround while building it");
     if (!mesh_)
-        mesh_ =
-            world_.assets().get(ground_.name, [&] { return NavMesh(ground_.corners(), ground_.settings); });
+        mesh_ = world_.assets().get(ground_.name, [&] {
+            return NavMesh(ground_.corners ? ground_.corners() : world_.physics().staticTriangles(),
+                           ground_.settings);
+        });
     return *mesh_;
 }
 

@@ -1,23 +1,18 @@
 #include "platform/kit/mesh_kit.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
 #include "support/test_world.h"
 
 namespace kickstand {
 namespace {
 
-/// A yard with a wall 40 m long across its middle.
-std::vector<Vec3> walledYard() {
-    const Shape yard = plane({100, 100}).add(box({40, 6, 0.3f}));
-    std::vector<Vec3> corners;
-    for (const std::uint32_t index : yard.indices)
-        corners.push_back(yard.vertices[index].position);
-    return corners;
-}
-
 TEST(Navigation, AnAgentRoundsAWallNoseFirstAndStops) {
     TestWorld world;
-    world.navigation().setGround({.name = "yard", .corners = walledYard});
+    world.create("ground").add<MeshCollider>(
+        MeshColliderSettings{.mesh = std::make_shared<Shape>(plane({100, 100}))});
+    world.create("wall").add<BoxCollider>(BoxColliderSettings{.size = {40, 6, 0.3f}});
+    world.navigation().setGround({.name = "yard"});
     const Object car = world.create("car");
     NavAgent& agent = car.add<NavAgent>(NavAgentSettings{.speed = 15});
     agent.warp({5, 3, -20});
