@@ -50,15 +50,17 @@ bool showsIn(const PlacedWidget& placed) {
     return overlap(reach, placed.clip).width > 0;
 }
 
+/// Texts that show a key or the like come after the caption proper, so the first is the one.
 std::string captionOf(const Control& control, const ScreenLayout& layout) {
-    std::string caption;
     for (const PlacedWidget& placed : layout.widgets()) {
         const auto* text = placed.control == &control ? dynamic_cast<Text*>(placed.widget) : nullptr;
-        if (text && text->font() != Font::Icons && !text->text().empty())
-            caption += (caption.empty() ? "" : " ") + text->text();
+        if (text && text->font() != Font::Icons && !text->text().empty()) {
+            std::string caption = text->text();
+            std::ranges::replace(caption, '\n', ' ');
+            return caption;
+        }
     }
-    std::ranges::replace(caption, '\n', ' ');
-    return caption;
+    return {};
 }
 
 } // namespace

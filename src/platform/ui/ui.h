@@ -15,7 +15,7 @@ class ScreenLayout;
 /// A control as the player sees it.
 struct ControlInfo {
     Object object;
-    std::string caption; ///< Its visible texts on one line.
+    std::string caption; ///< Its first visible text, on one line.
     Vec2 point;          ///< Pixels: where a finger hits it, unless it is covered.
     bool disabled = false;
     bool covered = false;      ///< No finger reaches it as the screen stands.
