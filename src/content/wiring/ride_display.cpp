@@ -3,6 +3,7 @@
 #include "content/screens/theme.h"
 #include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"
+#include "platform/world.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
 
@@ -56,7 +57,7 @@ void RideInstruments::showDial(const BikeReadings& readings) {
 }
 
 void RideInstruments::showCoins() {
-    coins->setText(coinLabel(prefs().getInt(keys::coins)));
+    coins->setText(coinText(prefs().getInt(keys::coins)));
 }
 
 void RideMenu::lateUpdate() {

@@ -1,6 +1,7 @@
 #include "content/worlds/ride_scene.h"
 
 #include "content/screens/popups.h"
+#include "content/screens/ride/ride_screen.h"
 #include "content/sounds/sound_objects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
@@ -8,7 +9,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
-#include "platform/ui/canvas.h"
 #include "platform/world.h"
 #include "riding/bike_camera.h"
 #include "riding/bike_spawn.h"
@@ -72,7 +72,7 @@ void buildRide(Scene& scene, const RideSettings& settings) {
         .add<BoxCollider>(BoxColliderSettings{.size = kResetZoneSize});
 
     addSpawner(scene, settings);
-    Canvas::create(scene);
+    buildRideScreen(scene);
 }
 
 } // namespace kickstand

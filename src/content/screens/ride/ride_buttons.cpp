@@ -1,13 +1,12 @@
+#include "garage/ride_buttons.h"
 #include "content/screens/ride/ride_keys.h"
 #include "content/screens/ride/sections.h"
 #include "content/screens/widgets.h"
 #include "content/wiring/ride_display.h"
 #include "garage/menu_hub.h"
-#include "garage/ride_buttons.h"
-#include "riding/bike_camera.h"
-
 #include "platform/core/scene.h"
 #include "platform/world.h"
+#include "riding/bike_camera.h"
 
 namespace kickstand {
 
@@ -38,7 +37,10 @@ struct PadLook {
 /// A round control to hold. Child 0 holds its icon and caption.
 Button& addPad(Object parent, std::string_view name, std::string_view caption, Vec2 at, const PadLook& look) {
     const Object pad = addGroup(parent, name, at);
-    pad.add<Image>(ImageSettings{.size = Vec2(look.size), .color = theme::glass, .radius = kRound, .border = 3,
+    pad.add<Image>(ImageSettings{.size = Vec2(look.size),
+                                 .color = theme::glass,
+                                 .radius = kRound,
+                                 .border = 3,
                                  .borderColor = look.ring});
     const Object face = addGroup(pad, "face");
     const float iconSize = look.size * (caption.empty() ? 0.6f : 0.46f);
@@ -60,28 +62,36 @@ public:
             return Vec2(addAnchored(riding_, name, edge, offset).localPosition());
         };
         addThrottle(anchor("accelplace1", edge::bottomRight, mirrored(kUnderThumb)));
-        controls_.brake = keyedPad(riding_, "Brake", "BRAKE", anchor("accelplace1a", edge::bottomRight, mirrored(kBesideThumb)),
+        controls_.brake = keyedPad(riding_, "Brake", "BRAKE",
+                                   anchor("accelplace1a", edge::bottomRight, mirrored(kBesideThumb)),
                                    {.icon = Icon::Wheel});
-        controls_.leanBack = keyedPad(riding_, "Leanback", "WHEELIE", anchor("accelplace2", edge::bottomLeft, kUnderThumb),
-                                      {.size = kLargePad, .icon = Icon::Bike, .iconTurn = 28});
-        controls_.clutch = keyedPad(riding_, "clutch", "CLUTCH", anchor("accelplace2a", edge::bottomLeft, kBesideThumb),
-                                    {.icon = Icon::Settings});
-        controls_.leanForward = keyedPad(riding_, "Leanforward", "ENDO", anchor("accelplace2b", edge::bottomLeft, kAboveThumb),
-                                         {.icon = Icon::Bike, .iconTurn = -24});
+        controls_.leanBack =
+            keyedPad(riding_, "Leanback", "WHEELIE", anchor("accelplace2", edge::bottomLeft, kUnderThumb),
+                     {.size = kLargePad, .icon = Icon::Bike, .iconTurn = 28});
+        controls_.clutch =
+            keyedPad(riding_, "clutch", "CLUTCH", anchor("accelplace2a", edge::bottomLeft, kBesideThumb),
+                     {.icon = Icon::Settings});
+        controls_.leanForward =
+            keyedPad(riding_, "Leanforward", "ENDO", anchor("accelplace2b", edge::bottomLeft, kAboveThumb),
+                     {.icon = Icon::Bike, .iconTurn = -24});
     }
 
     /// Children 1 and 2 of the button light up while the nitro burns.
     void addNitro(RideInstruments& instruments) {
         constexpr float kSize = 104;
         const Object place = addAnchored(riding_, "nitro place", edge::bottomRight, mirrored(kAboveThumb));
-        Button& button = addPad(place, "nitrobutton", "NITRO", {}, {.size = kSize, .icon = Icon::Bolt, .ring = theme::hairline});
+        Button& button = addPad(place, "nitrobutton", "NITRO", {},
+                                {.size = kSize, .icon = Icon::Bolt, .ring = theme::hairline});
         const Object pad = button.object();
-        addShape(pad, "glow", {}, {.size = Vec2(kSize + 8), .color = theme::cool.withAlpha(0.4f), .radius = kRound, .softness = 32})
+        addShape(
+            pad, "glow", {},
+            {.size = Vec2(kSize + 8), .color = theme::cool.withAlpha(0.4f), .radius = kRound, .softness = 32})
             .object()
             .setActive(false);
         addIcon(pad, Icon::Bolt, {0, kSize * 0.11f}, kSize * 0.46f, theme::gold).object().setActive(false);
-        instruments.nitroLeft = addShape(pad, "Fill Image", {},
-                                         {.size = Vec2(kSize), .color = theme::cool, .fill = Fill::Radial, .arc = {.width = 7}});
+        instruments.nitroLeft =
+            addShape(pad, "Fill Image", {},
+                     {.size = Vec2(kSize), .color = theme::cool, .fill = Fill::Radial, .arc = {.width = 7}});
         instruments.nitroButton = pad;
         bindRideKeys(button, {0, -kSize / 2}, controls_);
         button.onPress.add(controls_, &RideControls::fireNitro);
@@ -129,7 +139,8 @@ public:
     }
 
 private:
-    Button& keyedPad(Object parent, std::string_view name, std::string_view caption, Vec2 at, const PadLook& look) {
+    Button& keyedPad(Object parent, std::string_view name, std::string_view caption, Vec2 at,
+                     const PadLook& look) {
         Button& pad = addPad(parent, name, caption, at, look);
         bindRideKeys(pad, {0, -look.size / 2}, controls_);
         return pad;
@@ -139,28 +150,36 @@ private:
     void addThrottle(Vec2 at) {
         const Object modes = addGroup(addGroup(riding_, "Accel", at), "Control");
         addThrottleSlider(addGroup(modes, "slider throttle").setActive(false));
-        controls_.throttle = keyedPad(modes, "Accel", "GAS", {}, {.size = kLargePad, .icon = Icon::DoubleUp, .ring = theme::accent});
+        controls_.throttle = keyedPad(modes, "Accel", "GAS", {},
+                                      {.size = kLargePad, .icon = Icon::DoubleUp, .ring = theme::accent});
     }
 
-    /// It springs back when let go. The cap above it is full throttle, for keys and for a thumb that lands high.
+    /// It springs back when let go. The cap above it is full throttle, for keys and for a thumb that lands
+    /// high.
     void addThrottleSlider(Object group) {
         constexpr Vec2 kSize{120, 240};
         constexpr float kInset = 36;
         const Object track = addGroup(group, "gasslider", {0, 40});
-        track.add<Image>(ImageSettings{.size = kSize, .color = theme::glass, .radius = 28, .border = 3, .borderColor = theme::accent});
+        track.add<Image>(ImageSettings{
+            .size = kSize, .color = theme::glass, .radius = 28, .border = 3, .borderColor = theme::accent});
         Image& fill = addShape(track, "fill", {},
-                               {.size = kSize - 16.0f, .color = theme::accent.withAlpha(0.85f), .radius = 20,
-                                .gradient = {1, 1, 1, 0.3f}, .fill = Fill::Vertical});
+                               {.size = kSize - 16.0f,
+                                .color = theme::accent.withAlpha(0.85f),
+                                .radius = 20,
+                                .gradient = {1, 1, 1, 0.3f},
+                                .fill = Fill::Vertical});
         addIcon(track, Icon::DoubleUp, {0, 24}, 56, colors::white.withAlpha(0.6f));
-        const Object grip = addShape(track, "grip", {}, {.size = {104, 56}, .color = theme::text, .radius = 20}).object();
+        const Object grip =
+            addShape(track, "grip", {}, {.size = {104, 56}, .color = theme::text, .radius = 20}).object();
         addLabel(grip, "caption", "GAS", {}, {.style = {Font::Heading, 24, theme::window, 0.05f}});
         Slider& slider = track.add<Slider>(SliderSettings{
             .size = kSize, .direction = Direction::Vertical, .inset = kInset, .fill = fill, .handle = grip});
         slider.onRelease.add(controls_, [&slider] { slider.setValue(0); });
         controls_.throttleSlider = slider;
 
-        controls_.fullThrottle = addButton(group, "full throttle", "MAX", {0, 196},
-                                           {.size = {kSize.x, theme::touch}, .kind = ButtonKind::Glass, .fontSize = 21, .radius = 24});
+        controls_.fullThrottle = addButton(
+            group, "full throttle", "MAX", {0, 196},
+            {.size = {kSize.x, theme::touch}, .kind = ButtonKind::Glass, .fontSize = 21, .radius = 24});
         bindRideKeys(*controls_.fullThrottle, {0, -theme::touch / 2}, controls_);
     }
 

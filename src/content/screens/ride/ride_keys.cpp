@@ -44,9 +44,10 @@ void bindRideKeys(Button& button, Vec2 hintAt, RideControls& controls) {
 
 Object addKeyCap(Object parent, std::string_view legend, Vec2 at) {
     const Vec2 size{16 + 8 * float(legend.size()), 22};
-    const Object cap = addShape(parent, "key", at,
-                                {.size = size, .color = Color::hex(0xe9ecf3), .radius = 6, .gradient = {0.82f, 0.84f, 0.9f}})
-                           .object();
+    const Object cap =
+        addShape(parent, "key", at,
+                 {.size = size, .color = Color::hex(0xe9ecf3), .radius = 6, .gradient = {0.82f, 0.84f, 0.9f}})
+            .object();
     addLabel(cap, "legend", legend, {}, {.style = {Font::Bold, 14, theme::window}});
     return cap;
 }

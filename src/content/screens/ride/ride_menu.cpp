@@ -5,7 +5,7 @@
 #include "garage/menu_hub.h"
 #include "garage/settings.h"
 #include "modes/pause_menu.h"
-#include "riding/music.h"
+#include "riding/mute_button.h"
 #include "riding/throttle_input.h"
 
 namespace kickstand {
@@ -22,7 +22,8 @@ constexpr Vec2 kTileSize{136, 128};
 Button& addChoice(Object menu, std::string_view name, std::string_view caption, Icon icon, ButtonKind kind,
                   RideControls& controls) {
     const Vec2 at{-kColumnX, kFirstChoiceY - kChoiceStep * float(menu.childCount())};
-    Button& button = addButton(menu, name, caption, at, {.size = kChoiceSize, .kind = kind, .icon = icon, .fontSize = 32});
+    Button& button =
+        addButton(menu, name, caption, at, {.size = kChoiceSize, .kind = kind, .icon = icon, .fontSize = 32});
     button.object().child(0).setLocalPosition({}).get<Text>().size.x = 184;
     bindRideKeys(button, {kChoiceSize.x / 2 - 32, 0}, controls);
     return button;
@@ -34,7 +35,8 @@ void addChoices(Object menu, RideMenu& look, RideControls& controls) {
     resume.onClick.add(resume.object().add<showoptions2>(HubCase::Pause), &showoptions2::hideoptions);
     look.resume = resume.object();
 
-    Button& again = addChoice(menu, "restart", RideMenu::kRestartCaption, Icon::Restart, ButtonKind::Secondary, controls);
+    Button& again =
+        addChoice(menu, "restart", RideMenu::kRestartCaption, Icon::Restart, ButtonKind::Secondary, controls);
     again.onClick.add(again.object().add<restart>(), &restart::restartnew);
     look.restart = again.object().get<Image>();
     look.restartCaption = again.object().child(0).setName("menurestarttext").get<Text>();
@@ -46,19 +48,26 @@ void addChoices(Object menu, RideMenu& look, RideControls& controls) {
 void addHeadline(Object menu, RideMenu& look) {
     const float left = -kColumnX - kChoiceSize.x / 2;
     look.title = addLabel(menu, "menutextia1", RideMenu::kPausedTitle, {left + 184, 176},
-                          {.style = {Font::Heading, 80}, .size = {368, 128}, .align = Align::Left,
-                           .verticalAlign = VerticalAlign::Bottom, .wrap = true});
-    addShape(menu, "title mark", {left + 36, 88}, {.size = {72, 6}, .color = theme::accent, .radius = kRound});
+                          {.style = {Font::Heading, 80},
+                           .size = {368, 128},
+                           .align = Align::Left,
+                           .verticalAlign = VerticalAlign::Bottom,
+                           .wrap = true});
+    addShape(menu, "title mark", {left + 36, 88},
+             {.size = {72, 6}, .color = theme::accent, .radius = kRound});
 
     // Where the resume button was.
-    look.info = addLabel(menu, "menuinfoa", "", {-kColumnX, kFirstChoiceY},
-                         {.style = {Font::Heading, 36, theme::gold}, .size = kChoiceSize, .align = Align::Left});
+    look.info =
+        addLabel(menu, "menuinfoa", "", {-kColumnX, kFirstChoiceY},
+                 {.style = {Font::Heading, 36, theme::gold}, .size = kChoiceSize, .align = Align::Left});
 }
 
 void addSettings(Object menu, RideMenu& look, RideControls& controls) {
     const Object card = addPanel(menu, "settings", {kColumnX, -48}, {320, 336}).object();
-    addLabel(card, "heading", "SETTINGS", {0, 144}, {.style = theme::tag, .size = {280, 24}, .align = Align::Left});
-    const auto addTile = [&](std::string_view name, std::string_view caption, Icon icon, Vec2 cell) -> Button& {
+    addLabel(card, "heading", "SETTINGS", {0, 144},
+             {.style = theme::tag, .size = {280, 24}, .align = Align::Left});
+    const auto addTile = [&](std::string_view name, std::string_view caption, Icon icon,
+                             Vec2 cell) -> Button& {
         return addButton(card, name, caption, cell * (kTileSize + theme::gap) / 2.0f - Vec2(0, 16),
                          {.size = kTileSize, .icon = icon, .fontSize = 22});
     };

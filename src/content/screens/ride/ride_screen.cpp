@@ -13,8 +13,9 @@ constexpr float kTrickTextScale = 1.7f;
 
 void addWarning(Object canvas, std::string_view name, std::string_view text, float width, Color color) {
     const Object pill =
-        addShape(canvas, name, {0, 96},
-                 {.size = {width, 48}, .color = theme::panel, .radius = kRound, .border = 2, .borderColor = color})
+        addShape(
+            canvas, name, {0, 96},
+            {.size = {width, 48}, .color = theme::panel, .radius = kRound, .border = 2, .borderColor = color})
             .object();
     addIcon(pill, Icon::Warning, {32 - width / 2, 1}, 28, color);
     addLabel(pill, "warning", text, {18, 0}, {.style = {Font::Heading, 26}, .size = {width - 80, 40}});
@@ -38,9 +39,11 @@ Object buildRideScreen(Scene& scene) {
     addRideMenu(canvas, riding, controls);
 
     // These stay bright over the menu: the coins just won, and how far the rider flew.
-    instruments.coins = addCoinBadge(addAnchored(canvas, "wallet", edge::topRight, {-120, -48}), "coins", {}, 192);
-    instruments.trick = addLabel(addAnchored(canvas, "trick", edge::top, {0, -140}), "current wheelie", "", {},
-                                 {.style = {Font::Heading, 24}, .verticalAlign = VerticalAlign::Bottom, .overScene = true});
+    instruments.coins =
+        addCoinBadge(addAnchored(canvas, "wallet", edge::topRight, {-120, -48}), "coins", {}, 192);
+    instruments.trick =
+        addLabel(addAnchored(canvas, "trick", edge::top, {0, -140}), "current wheelie", "", {},
+                 {.style = {Font::Heading, 24}, .verticalAlign = VerticalAlign::Bottom, .overScene = true});
     instruments.trick->object().setLocalScale(Vec3(kTrickTextScale));
     return canvas;
 }
