@@ -16,7 +16,7 @@ namespace kickstand {
 namespace {
 
 constexpr Vec3 kPivotHome{0, -4.8f, 40.31f};
-constexpr Vec3 kDisplayPlace = {0, -5.4f, 40.31f};
+constexpr Vec3 kDisplayPlace{0, -5.4f, 40.31f};
 constexpr Vec3 kPaintStand{0, -4.8f, 55};
 
 // Where the garage puts its copies.
@@ -26,8 +26,8 @@ constexpr Vec3 kParkedFromMarker{0, 0.1f, -1.6f};
 
 constexpr Environment kIndoors{.zenith = Color::hex(0x4a5568),
                                .horizon = Color::hex(0xe8d8c4),
-                               .skyAmbient = Color::hex(0xa9abb8),
-                               .groundAmbient = Color::hex(0x8d8884),
+                               .skyAmbient = Color::hex(0x989aa6),
+                               .groundAmbient = Color::hex(0x7a7672),
                                .ceilingLamps = 1,
                                .shadowRange = 11};
 
@@ -79,8 +79,8 @@ void addLights(Scene& scene, GarageView& view) {
             .add<Light>(
                 LightSettings{.kind = LightKind::Point, .color = color, .intensity = intensity, .range = 6});
     };
-    addLamp({-0.6f, 0.7f, -2.6f}, Color::hex(0xfff2e0), 0.8f);
-    addLamp({1.6f, 1.3f, 1.8f}, Color::hex(0xa8ccff), 0.9f);
+    addLamp({-0.6f, 0.7f, -2.6f}, Color::hex(0xfff2e0), 0.55f);
+    addLamp({1.6f, 1.3f, 1.8f}, Color::hex(0xa8ccff), 0.7f);
 }
 
 /// Held in view while a can of paint is being chosen.

@@ -35,15 +35,14 @@ void addDivider(Interior& room, float x) {
     room.stand(pillar(), room.on(Wall::Back, x));
     room.add(boxBetween({x - 0.2f, kCeiling - 0.3f, -5}, {x + 0.2f, kCeiling, kBackWall}).paint(concrete));
     room.addStage(litPanel({0.1f, kBackWall - kBayMouth})
-                      .paint(signalYellow)
-                      .place(onFloor(x, (kBackWall + kBayMouth) / 2)));
+                      .paint(signalYellow.shaded(0.8f)).place(onFloor(x, (kBackWall + kBayMouth) / 2)));
 }
 
 void addBay(Interior& room, int index) {
     const float x = index * kBayWidth;
     const std::string number = std::to_string(index + 1);
     room.hangPicture(pictures::stencil(number, trim), room.on(Wall::Back, x + 0.35f, 1.45f), Vec2(0.8f));
-    room.hangPicture(pictures::stencil(number, signalYellow), onFloor(x - 0.75f, kBayMouth + 0.55f),
+    room.hangPicture(pictures::stencil(number, signalYellow), onFloor(x - 0.85f, 0.1f),
                      Vec2(0.7f));
     room.stand(bevelledBox({1.1f, 0.1f, 0.16f}, 0.03f).move({0, 0.05f, 0}).paint(signalYellow),
                {{x, 0, 1.5f}});
@@ -59,8 +58,8 @@ void addBay(Interior& room, int index) {
 
 RoomModel makeParkingHall() {
     Interior room(
-        {.low = {-3.5f, 0, -5}, .high = {kHallEnd, kCeiling, kBackWall}, .ambient = {0.42f, 0.46f, 0.55f}});
-    room.coverFloor(Color::hex(0x8d9096), pictures::concreteSlab(), kBayWidth);
+        {.low = {-3.5f, 0, -5}, .high = {kHallEnd, kCeiling, kBackWall}, .ambient = {0.52f, 0.55f, 0.63f}});
+    room.coverFloor(Color::hex(0x74777f), pictures::concreteSlab(), kBayWidth);
     const TexturePtr slab = pictures::concreteSlab();
     for (Wall wall : {Wall::Back, Wall::Left, Wall::Right}) {
         room.coverWall(wall, 0, 1, concrete, slab, 1.4f);

@@ -45,7 +45,7 @@ RoomModel makeShowroom() {
 
     for (int i = 0; i < kPlinthCount; ++i) {
         const float x = i * kPlinthSpacing;
-        addStage(room, {x, 0, 0}, 1.12f, Color::hex(0xc9ced6), kLed);
+        addStage(room, {x, 0, 0}, 1.12f, Color::hex(0x8b9099), kLed);
         room.light({.position = {x, kCeiling, 0}, .color = {0.7f, 0.66f, 0.56f}, .range = 9, .cone = 30});
     }
     for (int i = 0; i <= kPlinthCount + 1; ++i) {

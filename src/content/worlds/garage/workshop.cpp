@@ -16,9 +16,9 @@ constexpr Color kBulb{1.15f, 0.88f, 0.55f};
 constexpr Vec2 kPosterSize{0.66f, 0.88f};
 
 void buildShell(Interior& room) {
-    room.coverFloor(Color::hex(0x94908e), pictures::chequeredTiles(), 1.2f);
+    room.coverFloor(Color::hex(0x858384), pictures::chequeredTiles(), 1.2f);
     room.coverWalls(0, 0.1f, iron);
-    room.coverWalls(0.1f, kDado, Color::hex(0x5b8794), pictures::bricks());
+    room.coverWalls(0.1f, kDado, Color::hex(0x7fb0bd), pictures::bricks());
     room.coverWalls(kDado, kDado + 0.07f, cream, pictures::bricks());
     room.coverWalls(kDado + 0.07f, kCeiling, Color::hex(0xc47a58), pictures::bricks());
     room.coverCeiling(slate);
@@ -98,7 +98,9 @@ void furnishFrontWall(Interior& room) {
 void addStage(Interior& room, Vec3 centre, float radius, Color top, Color glow) {
     const Vec3 deck = centre + kUp * kStageHeight;
     const float rim = radius - 0.07f;
-    room.addStage(floorRing(0, rim).move(deck).paint(top));
+    room.addStage(floorRing(0, rim - 0.16f).move(deck).paint(top));
+    room.addGlowing(floorRing(rim - 0.16f, rim - 0.14f).move(deck).paint(glow));
+    room.addStage(floorRing(rim - 0.14f, rim).move(deck).paint(top.shaded(0.7f)));
     const Outline edge{{radius, -0.045f}, {radius, -0.015f}, {radius - 0.015f, 0}, {rim, 0}};
     room.add(lathe(edge, {.sides = 48}).move(deck).paint(iron));
     const Outline band{{radius - 0.01f, 0.025f}, {radius - 0.01f, kStageHeight - 0.045f}};
@@ -108,10 +110,11 @@ void addStage(Interior& room, Vec3 centre, float radius, Color top, Color glow) 
 
 RoomModel makeWorkshop() {
     Interior room(
-        {.low = {-4.5f, 0, -4.2f}, .high = {4.5f, kCeiling, 3.4f}, .ambient = {0.4f, 0.42f, 0.52f}});
+        {.low = {-4.5f, 0, -4.2f}, .high = {4.5f, kCeiling, 3.4f}, .ambient = {0.47f, 0.48f, 0.56f}});
     buildShell(room);
-    addStage(room, {}, 1.3f, Color::hex(0xb4b6bb), Color::hex(0xffa24a));
+    addStage(room, {}, 1.3f, Color::hex(0x686d78), Color::hex(0xffa24a));
     room.light({.position = {0, kCeiling, 0}, .color = {0.95f, 0.82f, 0.6f}, .range = 8, .cone = 52});
+    room.light({.position = {1.2f, 0.9f, 1.6f}, .color = {0.45f, 0.42f, 0.36f}, .range = 4}); // lifts a dark bike off the wall
     furnishBackWall(room);
     furnishRightWall(room);
     furnishLeftWall(room);
