@@ -5,18 +5,6 @@
 
 namespace kickstand {
 
-namespace {
-
-bool isSoftwareRasteriser() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    for (std::string_view known : {"llvmpipe", "softpipe", "SwiftShader"})
-        if (name.find(known) != name.npos)
-            return true;
-    return false;
-}
-
-} // namespace
-
 struct Renderer::State {
     void drawRenderTextures(Graphics& graphics);
     void drawScreen(Graphics& graphics);

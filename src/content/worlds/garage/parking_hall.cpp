@@ -35,15 +35,15 @@ void addDivider(Interior& room, float x) {
     room.stand(pillar(), room.on(Wall::Back, x));
     room.add(boxBetween({x - 0.2f, kCeiling - 0.3f, -5}, {x + 0.2f, kCeiling, kBackWall}).paint(concrete));
     room.addStage(litPanel({0.1f, kBackWall - kBayMouth})
-                      .paint(signalYellow.shaded(0.8f)).place(onFloor(x, (kBackWall + kBayMouth) / 2)));
+                      .paint(signalYellow.shaded(0.8f))
+                      .place(onFloor(x, (kBackWall + kBayMouth) / 2)));
 }
 
 void addBay(Interior& room, int index) {
     const float x = index * kBayWidth;
     const std::string number = std::to_string(index + 1);
     room.hangPicture(pictures::stencil(number, trim), room.on(Wall::Back, x + 0.35f, 1.45f), Vec2(0.8f));
-    room.hangPicture(pictures::stencil(number, signalYellow), onFloor(x - 0.85f, 0.1f),
-                     Vec2(0.7f));
+    room.hangPicture(pictures::stencil(number, signalYellow), onFloor(x - 0.85f, 0.1f), Vec2(0.7f));
     room.stand(bevelledBox({1.1f, 0.1f, 0.16f}, 0.03f).move({0, 0.05f, 0}).paint(signalYellow),
                {{x, 0, 1.5f}});
 

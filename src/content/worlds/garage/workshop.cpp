@@ -114,7 +114,9 @@ RoomModel makeWorkshop() {
     buildShell(room);
     addStage(room, {}, 1.3f, Color::hex(0x686d78), Color::hex(0xffa24a));
     room.light({.position = {0, kCeiling, 0}, .color = {0.95f, 0.82f, 0.6f}, .range = 8, .cone = 52});
-    room.light({.position = {1.2f, 0.9f, 1.6f}, .color = {0.45f, 0.42f, 0.36f}, .range = 4}); // lifts a dark bike off the wall
+    room.light({.position = {1.2f, 0.9f, 1.6f},
+                .color = {0.45f, 0.42f, 0.36f},
+                .range = 4}); // lifts a dark bike off the wall
     furnishBackWall(room);
     furnishRightWall(room);
     furnishLeftWall(room);

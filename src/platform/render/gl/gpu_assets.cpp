@@ -1,6 +1,7 @@
 #include "platform/render/gl/gpu_assets.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace kickstand {
 
@@ -17,7 +18,24 @@ void fillBuffer(GLenum kind, const std::vector<T>& items, GLenum usage) {
     glBufferData(kind, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
 }
 
+void makeMipmaps() {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    const bool cheap = isSoftwareRasteriser();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    cheap ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    if (!cheap && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4);
+}
+
 } // namespace
+
+bool isSoftwareRasteriser() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    for (std::string_view known : {"llvmpipe", "softpipe"})
+        if (name.find(known) != name.npos)
+            return true;
+    return false;
+}
 
 GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &layout_);
@@ -61,10 +79,9 @@ void GpuTexture::upload(const Texture& texture) {
                  texture.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (texture.mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+        makeMipmaps();
 }
 
 } // namespace kickstand

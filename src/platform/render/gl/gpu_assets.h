@@ -5,10 +5,12 @@
 #include "platform/render/texture.h"
 
 #include <optional>
-#include <span>
 #include <unordered_map>
 
 namespace kickstand {
+
+/// Whether the processor is doing the GPU's work, so that niceties are too dear.
+bool isSoftwareRasteriser();
 
 /// Vertices and indices on the GPU.
 class GpuMesh {
