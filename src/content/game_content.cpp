@@ -1,12 +1,15 @@
 #include "content/game_content.h"
 
 #include "content/models/bike/bike_templates.h"
+#include "content/screens/garage/garage_scene.h"
+#include "shared/scenes.h"
 
 namespace kickstand {
 
 Content gameContent() {
     Content content;
     addBikeTemplates(content);
+    content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
     return content;
 }
 

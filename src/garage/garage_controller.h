@@ -157,8 +157,10 @@ private:
     void setActionText(std::string_view text);
     void movePivotToSelection();
 
-    /// Tidies the shop row, and shows its info again, a moment after it opens.
+    /// A moment after the shop opens, gives its bikes their stock swingarms and numbers their holders.
     Sequence varmistakauppaa();
+
+    /// A moment after the shop opens, shows its info again.
     Sequence varmistakauppavaihto();
 
     /// Opens the parking hall, one bike at a time.

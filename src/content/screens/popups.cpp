@@ -13,6 +13,9 @@ namespace {
 /// Physics steps. A scene load ends the overlay sooner; a taxi stop relies on this.
 constexpr float kOverlaySteps = 40;
 
+/// The bike shop and the parking hall open behind the overlay, and are ready at once.
+constexpr float kGarageOverlaySteps = 16;
+
 /// Leaving a room takes four seconds, all of which the overlay covers.
 constexpr float kRoomOverlaySteps = 250;
 
@@ -66,8 +69,10 @@ void buildOverlay(Object root) {
         root, "arc", badge,
         {.size = Vec2(152), .color = theme::accent, .fill = Fill::Radial, .arc = {.sweep = 250, .width = 8}});
     addIcon(root, Icon::Bike, badge, 88);
-    root.add<timerr>().timerrr =
-        isOnlineRideScene(root.world().sceneIndex()) ? kRoomOverlaySteps : kOverlaySteps;
+    const int scene = root.world().sceneIndex();
+    root.add<timerr>().timerrr = isOnlineRideScene(scene)      ? kRoomOverlaySteps
+                                 : scene == SceneIndex::Garage ? kGarageOverlaySteps
+                                                               : kOverlaySteps;
 }
 
 } // namespace

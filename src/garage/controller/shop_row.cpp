@@ -5,6 +5,7 @@
 #include "platform/system/system.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "shared/children.h"
 
 #include <algorithm>
 
@@ -21,17 +22,7 @@ constexpr ShopTab kShopTabs[] = {{1, 11, 1}, {12, 28, 0}};
 constexpr Vec3 kFirstPlace{-10, 0.9f, 1}; ///< From "renderplace".
 constexpr float kSpacing = 2.5f;
 constexpr Vec3 kShopAngles{0, 135, 11};
-
-/// Hides two pieces of a chassis that a shop bike goes without, and renames the holder so that it is not
-/// taken for the display bike's.
-void stripChassis(Object holder, std::string_view newName) {
-    if (!holder)
-        return;
-    for (int index : {1, 2})
-        if (const Object piece = holder.tryChild(0).tryChild(index))
-            piece.setActive(false);
-    holder.setName(newName);
-}
+constexpr int kLastSwingarm = 2;
 
 } // namespace
 
@@ -66,7 +57,6 @@ void rendercamera::mopokauppaan() {
         const Vec3 place = object().position() + kFirstPlace + kRight * (kSpacing * float(index));
         const Object bike = copyModel(model, Showplace::ShopRow, place, kShopAngles);
         bike.setName(joined("mopo", index)).setTag(kShownBikeTag).setParent(row);
-        stripChassis(bike.tryDescendant("chassisparent"), joined("chassisparent", index));
     }
     send("varmistakauppaa");
     showShopInfo();
@@ -74,9 +64,16 @@ void rendercamera::mopokauppaan() {
     send("varmistakauppavaihto");
 }
 
+// This waits until the copies have dressed themselves, which they do by their holders' names.
 Sequence rendercamera::varmistakauppaa() {
     co_await wait(0.1f);
-    stripChassis(find("kauppamopot").tryDescendant("chassisparent"), "chassisparenti");
+    for (int index = 0; Object bike : find("kauppamopot").children()) {
+        if (const Object holder = bike.tryDescendant("chassisparent")) {
+            showOnlyChild(holder.child(0), 0, 0, kLastSwingarm);
+            holder.setName(joined("chassisparent", index));
+        }
+        ++index;
+    }
 }
 
 Sequence rendercamera::varmistakauppavaihto() {

@@ -85,7 +85,8 @@ private:
     }
 
     Object offerToPaintStand(Object object, std::string_view tag, const Shape& shape) const {
-        object.add<MeshCollider>(MeshColliderSettings{meshOf(shape)}).setEnabled(false);
+        if (!shape.indices.empty())
+            object.add<MeshCollider>(MeshColliderSettings{meshOf(shape)}).setEnabled(false);
         return object.setTag(tag);
     }
 

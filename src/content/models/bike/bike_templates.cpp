@@ -1,5 +1,6 @@
 #include "content/models/bike/bike_templates.h"
 
+#include "bikebuild/model_record.h"
 #include "content/models/bike/bike_model.h"
 #include "content/models/bike/catalogue.h"
 #include "content/models/bike/materials.h"
@@ -17,9 +18,25 @@ void equipForRiding(const BikeRig& rig, const BikeModel& model) {
     rig.root.add<BikeLinkage>(rig, float(dialRange(model)));
 }
 
+void addModelRecord(Object root, const BikeModel& model) {
+    rendertiedot& record = root.add<rendertiedot>();
+    record.mopo = model.number;
+    record.namee = model.name;
+    record.prize = model.price;
+    record.speed = model.speed;
+    record.acc = model.acceleration;
+    record.wheelie = model.wheelie;
+    record.maxwheeliespeed = model.maxWheelieSpeed;
+    record.grip = model.grip;
+    record.horsepower = model.horsepower;
+    record.weight = model.weight;
+    record.motortypetext = model.motor;
+}
+
 void buildTemplate(Object root, int number) {
     const BikeModel& model = bikeModel(root.world().assets(), number);
     const BikeRig rig = buildBike(root, model);
+    addModelRecord(root, model);
     root.add<BikeDresser>(number);
     if (const Object beacons = rig.mainBody2.tryChild("Beacons"))
         beacons.add<valot>();

@@ -1,0 +1,38 @@
+// The garage's windows, a function for each topic.
+#pragma once
+
+#include "content/screens/garage/frame.h"
+
+namespace kickstand {
+
+/// The cards of the workshop menu. A click on one closes the menu; what it opens is bound by its window.
+struct WorkshopEntries {
+    Button& tuning;
+    Button& upgrades;
+    Button& parts;
+    Button& paint;
+    Button& colourShop;
+    Button& paintStand;
+    Button& decalStand;
+    Button& outfit;
+};
+
+WorkshopEntries addWorkshopMenu(const GarageFrame& frame);
+
+/// The shops that change the bike and its rider.
+void addBikeBuildWindows(const GarageFrame& frame, const WorkshopEntries& entries);
+
+/// The screen that the bike shop and the parking hall share.
+void addBikeShopWindow(const GarageFrame& frame);
+void addSaleWindow(const GarageFrame& frame);
+
+/// The ride choice, the challenge pages and the course picker.
+void addRideWindows(const GarageFrame& frame);
+
+void addAchievementsWindow(const GarageFrame& frame, Button& opener);
+void addStatisticsWindow(const GarageFrame& frame);
+void addSettingsWindows(const GarageFrame& frame, Button& opener);
+void addNameWindow(const GarageFrame& frame);
+void addCoinShopWindow(const GarageFrame& frame);
+
+} // namespace kickstand

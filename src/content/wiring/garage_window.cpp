@@ -1,0 +1,26 @@
+#include "content/wiring/garage_window.h"
+
+#include "garage/menu_behaviour.h"
+
+namespace kickstand {
+
+bool GarageWindow::isOpen() const {
+    return object().localPosition().x < kWindowAside.x / 2;
+}
+
+void GarageWindow::open() {
+    object().setLocalPosition(kWindowOpen);
+}
+
+void GarageWindow::close() {
+    object().setLocalPosition(kWindowAside);
+}
+
+void GarageWindow::lateUpdate() {
+    if (isOpen() == wasOpen_)
+        return;
+    wasOpen_ = !wasOpen_;
+    (wasOpen_ ? onOpen : onClose)();
+}
+
+} // namespace kickstand

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/callback.h"
+
+namespace kickstand {
+
+/// Sits on a window of the garage and tells when it comes and goes, whichever behaviour moved it.
+class GarageWindow : public Behaviour {
+public:
+    explicit GarageWindow(bool besideBike = false) : isBesideBike(besideBike) {}
+
+    /// It keeps to the right of the screen, and the view makes room for it.
+    const bool isBesideBike;
+
+    /// Raised at the end of the frame in which the window moved, before that frame is drawn.
+    Event<> onOpen, onClose;
+
+    bool isOpen() const;
+    void open();
+    void close();
+
+    void lateUpdate() override;
+
+private:
+    bool wasOpen_ = false;
+};
+
+} // namespace kickstand
