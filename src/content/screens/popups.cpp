@@ -38,7 +38,7 @@ coinprefab& buildMessage(Object root, std::string_view text, float fontSize, Col
                                 .shadow = theme::textShadow,
                                 .outline = theme::textShadow.withAlpha(1)});
     addShape(root, "streak", {0, -16},
-             {.size = {220, 5}, .sprite = {root.world().assets().get("gold streak", goldStreak)}});
+             {.size = {128, 5}, .sprite = {root.world().assets().get("gold streak", goldStreak)}});
     return root.add<coinprefab>();
 }
 

@@ -6,6 +6,13 @@
 
 namespace kickstand {
 
+namespace {
+
+/// From the wheelie button, inwards and up: the steering goes to the thumb that is not on the throttle.
+constexpr Vec2 kSteeringOffset{344, -28};
+
+} // namespace
+
 bool RideControls::isMenuShown() const {
     return menu.localPosition().x == 0;
 }
@@ -58,6 +65,10 @@ void RideControls::driveBike() {
 void RideControls::suitDevice() {
     const Input& input = world().input();
     steeringPads.setActive(input.usesTouchScreen && !input.hasTiltSensor);
+    if (steeringPads.activeSelf()) {
+        const Vec3 freeThumb = leanBack->object().localPosition();
+        steeringPads.setLocalPosition(freeThumb + Vec3(-std::copysign(kSteeringOffset.x, freeThumb.x), kSteeringOffset.y, 0));
+    }
     for (Object hint : keyHints)
         if (hint)
             hint.setActive(!input.usesTouchScreen);

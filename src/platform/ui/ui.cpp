@@ -14,7 +14,8 @@ namespace kickstand {
 
 namespace {
 
-constexpr float kPressedHighlight = 0.22f;
+constexpr float kPressedHighlight = 0.3f;
+constexpr float kPressedOpacity = 1.6f; // a see-through button turns nearly solid
 constexpr float kPressedScale = 0.95f;
 constexpr float kPressedLargestShrink = 6; // units, so that a wide button dips no more than a small one
 constexpr float kDisabledOpacity = 0.38f;
@@ -37,6 +38,7 @@ Brush brushFor(const PlacedWidget& placed) {
         brush.right *= shrink;
         brush.up *= shrink;
         brush.highlight = kPressedHighlight;
+brush.opacity = kPressedOpacity;
     }
     return brush;
 }

@@ -46,7 +46,8 @@ Button& addPad(Object parent, std::string_view name, std::string_view caption, V
     const float iconSize = look.size * (caption.empty() ? 0.6f : 0.46f);
     addIcon(face, look.icon, {0, caption.empty() ? 0 : look.size * 0.11f}, iconSize)
         .object()
-        .setLocalEulerAngles({0, 0, look.iconTurn});
+        .setLocalEulerAngles({0, 0, look.iconTurn})
+.setLocalScale({look.icon == Icon::Bike ? -1 : 1, 1, 1}); // the font's bike faces left
     addLabel(face, "caption", caption, {0, -look.size * 0.21f},
              {.style = {Font::Heading, look.size > kSmallPad ? 21.0f : 17.0f, theme::text, 0.05f}});
     return pad.add<Button>(ButtonSettings{.size = Vec2(look.size + kThumbSlack)});
@@ -111,12 +112,12 @@ public:
 
     void addSteering() {
         constexpr float kSize = 96;
-        const Object pads = addAnchored(riding_, "steering pads", edge::bottomLeft, {448, 80});
+        const Object pads = addGroup(riding_, "steering pads");
         controls_.steerLeft = addPad(pads, "steer left", "", {-56, 0}, {.size = kSize, .icon = Icon::Left});
         controls_.steerRight = addPad(pads, "steer right", "", {56, 0}, {.size = kSize, .icon = Icon::Right});
         controls_.steeringPads = pads.setActive(false);
 
-        const Object hint = addAnchored(riding_, "steering keys", edge::bottomLeft, {424, 36});
+        const Object hint = addAnchored(riding_, "steering keys", edge::bottom, {0, 28});
         addShape(hint, "back", {}, {.size = {144, 36}, .color = theme::glass, .radius = 12});
         addKeyCap(hint, "A", {-52, 0});
         addLabel(hint, "caption", "STEER", {}, {.style = {Font::Heading, 17, theme::text, 0.05f}});
