@@ -2,7 +2,7 @@
 
 namespace kickstand {
 
-std::unique_ptr<RiddenBike> RiddenBike::of(Object, bool) {
+std::unique_ptr<RiddenBike> RiddenBike::of(Object) {
     return nullptr;
 }
 

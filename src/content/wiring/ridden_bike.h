@@ -28,8 +28,8 @@ struct BikeReadings {
 /// The player's bike as the ride screen sees it, whichever physics behaviour it has.
 class RiddenBike {
 public:
-    /// Null for an object that cannot be ridden. `manualGears` asks for the manual gearbox.
-    static std::unique_ptr<RiddenBike> of(Object bike, bool manualGears);
+    /// Null for an object that cannot be ridden.
+    static std::unique_ptr<RiddenBike> of(Object bike);
 
     virtual ~RiddenBike() = default;
 
@@ -45,7 +45,7 @@ public:
     virtual void shiftUp() = 0;
     virtual void shiftDown() = 0;
 
-    /// False if there is none left, or it is already burning.
+    /// Whether it is burning afterwards.
     virtual bool fireNitro() = 0;
 
     virtual BikeReadings readings() const = 0;

@@ -45,7 +45,7 @@ void RideControls::followBike() {
         onBikeGone();
     }
     if (!bike_)
-        bike_ = RiddenBike::of(find<BikeCamera>("Main Camera").target, bool(gearButtons));
+        bike_ = RiddenBike::of(find<BikeCamera>("Main Camera").target);
 }
 
 void RideControls::driveBike() {
@@ -67,7 +67,8 @@ void RideControls::suitDevice() {
     steeringPads.setActive(input.usesTouchScreen && !input.hasTiltSensor);
     if (steeringPads.activeSelf()) {
         const Vec3 freeThumb = leanBack->object().localPosition();
-        steeringPads.setLocalPosition(freeThumb + Vec3(-std::copysign(kSteeringOffset.x, freeThumb.x), kSteeringOffset.y, 0));
+        steeringPads.setLocalPosition(
+            freeThumb + Vec3(-std::copysign(kSteeringOffset.x, freeThumb.x), kSteeringOffset.y, 0));
     }
     for (Object hint : keyHints)
         if (hint)

@@ -11,8 +11,7 @@ class RideControls : public Behaviour {
 public:
     Ref<Button> throttle, fullThrottle, brake, leanBack, leanForward, clutch, steerLeft, steerRight;
     Ref<Slider> throttleSlider;
-    Object gearButtons; ///< The gearbox is manual for as long as they exist.
-    Object menu;        ///< The controls are dead while it is on the screen.
+    Object menu; ///< The controls are dead while it is on the screen.
 
     std::vector<Object> keyHints; ///< Shown to a player with keys.
     Object steeringPads;          ///< Shown on a touch screen that cannot be tilted.

@@ -38,7 +38,7 @@ Brush brushFor(const PlacedWidget& placed) {
         brush.right *= shrink;
         brush.up *= shrink;
         brush.highlight = kPressedHighlight;
-brush.opacity = kPressedOpacity;
+        brush.opacity = kPressedOpacity;
     }
     return brush;
 }

@@ -47,7 +47,7 @@ Button& addPad(Object parent, std::string_view name, std::string_view caption, V
     addIcon(face, look.icon, {0, caption.empty() ? 0 : look.size * 0.11f}, iconSize)
         .object()
         .setLocalEulerAngles({0, 0, look.iconTurn})
-.setLocalScale({look.icon == Icon::Bike ? -1 : 1, 1, 1}); // the font's bike faces left
+        .setLocalScale({look.icon == Icon::Bike ? -1 : 1, 1, 1}); // the font's bike faces left
     addLabel(face, "caption", caption, {0, -look.size * 0.21f},
              {.style = {Font::Heading, look.size > kSmallPad ? 21.0f : 17.0f, theme::text, 0.05f}});
     return pad.add<Button>(ButtonSettings{.size = Vec2(look.size + kThumbSlack)});
@@ -106,7 +106,6 @@ public:
         keyedPad(addAnchored(gears, "right", edge::bottomRight, mirrored(kGearPlace)), "gear up", "", {},
                  {.size = kGearPad, .icon = Icon::Plus})
             .onPress.add(controls_, &RideControls::shiftUp);
-        controls_.gearButtons = gears;
         riding_.add<expertmodee>();
     }
 
