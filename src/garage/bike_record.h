@@ -28,6 +28,8 @@ struct GarageBikeRecord {
     void saveInUse(Prefs& prefs) const;
     void saveParked(Prefs& prefs, int slot) const;
 
+    bool operator==(const GarageBikeRecord&) const = default;
+
     bool hasBike() const { return model != 0; }
 
     /// The condition of the most worn part. The NOS never wears and does not count.
