@@ -1,5 +1,5 @@
 #include "bikebuild/model_record.h"
-#include "garage/sell_menu.h"
+#include "garage/menus/sell_menu.h"
 #include "garage/test_garage.h"
 
 #include <limits>
@@ -87,7 +87,8 @@ TEST(ModelRecord, StagesChangeTheRideStatsWithinTheirLimits) {
         record.grip = 90;
         record.lataamopontunet();
         const auto stat = [&](std::string_view key) { return world.prefs().getInt(key); };
-        EXPECT_EQ((std::array{stat(keys::statSpeed), stat(keys::statAcceleration), stat(keys::statWheelie), stat(keys::statGrip)}),
+        EXPECT_EQ((std::array{stat(keys::statSpeed), stat(keys::statAcceleration), stat(keys::statWheelie),
+                              stat(keys::statGrip)}),
                   tuning.speedAccelerationWheelieGrip);
     }
 }
@@ -151,13 +152,44 @@ TEST(Sale, OnlyTheBikeInUseIsSoldAndOnlyOnce) {
 
 TEST(GarageLong, NonsenseInTheStoreNeverBlocksIt) {
     using Value = std::variant<int, float, std::string>;
-    const Value nonsense[] = {99, -7, 500, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
-                              1e30f, std::numeric_limits<float>::quiet_NaN(), std::string("text")};
-    constexpr std::string_view kKeys[] = {
-        "coins", "mopo", "mopoinuse", "maa", "firstmoped", "myname", "usedcolor1", "usedcolor3", "partinuse2",
-        "partinuse01", "partinuse61", "partcondition2", "mopoinslot0", "mopoinslot7", "mopocolor1inslot1",
-        "mopopart2inslot1", "1exhaust", "1bodycolor", "durability1", "haasterata", "maxhaasterata", "myrecord",
-        "timeattack", "paidmoped", "achidone1", "shadow2", "layout", "isslider", "expertmode", "ismuted"};
+    const Value nonsense[] = {99,
+                              -7,
+                              500,
+                              std::numeric_limits<int>::max(),
+                              std::numeric_limits<int>::min(),
+                              1e30f,
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::string("text")};
+    constexpr std::string_view kKeys[] = {"coins",
+                                          "mopo",
+                                          "mopoinuse",
+                                          "maa",
+                                          "firstmoped",
+                                          "myname",
+                                          "usedcolor1",
+                                          "usedcolor3",
+                                          "partinuse2",
+                                          "partinuse01",
+                                          "partinuse61",
+                                          "partcondition2",
+                                          "mopoinslot0",
+                                          "mopoinslot7",
+                                          "mopocolor1inslot1",
+                                          "mopopart2inslot1",
+                                          "1exhaust",
+                                          "1bodycolor",
+                                          "durability1",
+                                          "haasterata",
+                                          "maxhaasterata",
+                                          "myrecord",
+                                          "timeattack",
+                                          "paidmoped",
+                                          "achidone1",
+                                          "shadow2",
+                                          "layout",
+                                          "isslider",
+                                          "expertmode",
+                                          "ismuted"};
 
     for (const Value& value : nonsense) {
         SCOPED_TRACE(&value - nonsense);

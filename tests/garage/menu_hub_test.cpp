@@ -1,6 +1,6 @@
 #include "bikebuild/model_record.h"
-#include "garage/achievements.h"
 #include "garage/menu_hub.h"
+#include "garage/menus/achievements.h"
 #include "garage/ride_buttons.h"
 #include "garage/test_garage.h"
 
@@ -107,8 +107,8 @@ TEST(Achievements, ShowProgressAndPayOnceWhenReached) {
     world.prefs().setInt(keys::lapsDone, 7);
     world.enter();
     world.play("tap openachievements");
-    const std::pair<int, std::string_view> kProgress[] = {{1, "999/1000"}, {5, "/100"}, {9, "1/1"}, {10, "2.5/10"},
-                                                          {13, "0/50"}, {43, "5/5"}, {44, "7/20"}};
+    const std::pair<int, std::string_view> kProgress[] = {
+        {1, "999/1000"}, {5, "/100"}, {9, "1/1"}, {10, "2.5/10"}, {13, "0/50"}, {43, "5/5"}, {44, "7/20"}};
     for (const auto& [number, text] : kProgress)
         EXPECT_EQ(world.text(joined("progress ", number)), text);
 

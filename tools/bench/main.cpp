@@ -17,6 +17,7 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"lookup", lookUps},
     {"idle", idleObjects},
+    {"garage", garageStart},
     {"store", storeCommits},
 };
 

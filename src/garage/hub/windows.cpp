@@ -2,7 +2,7 @@
 
 #include "bikebuild/model_record.h"
 #include "garage/garage_controller.h"
-#include "garage/sell_menu.h"
+#include "garage/menus/sell_menu.h"
 #include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"

@@ -1,6 +1,6 @@
 #include "content/screens/garage/windows/windows.h"
 
-#include "garage/achievements.h"
+#include "garage/menus/achievements.h"
 #include "platform/world.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"

@@ -70,13 +70,14 @@ void addGearboxWindow(const GarageFrame& frame, Button& opener) {
     bindShow(opener, HubCase::Gearbox);
     bindHide(window.close, HubCase::Gearbox);
 
-    addToggle(window.sheet, "Toggle", "Expert mode", {0, 52}, kWidth);
+    Toggle& toggle = addToggle(window.sheet, "Toggle", "Expert mode", {0, 52}, kWidth);
     addLabel(
         window.sheet, "note",
         "In expert mode you change gear yourself. A few bikes have no gears to change, and stay automatic.",
         {0, -16}, {.style = theme::note, .size = {kWidth, 56}, .align = Align::Left, .wrap = true});
     expertmodee& expert = window.root.add<expertmodee>();
     expert.ready = true;
+    window.window.onClose.add(expert, [&] { toggle.setOn(expert.paalla); });
     addButton(window.sheet, "applygearbox", "Apply", {0, -124},
               {.size = {kWidth, theme::touch}, .kind = ButtonKind::Primary})
         .onClick.add(expert, &expertmodee::click);

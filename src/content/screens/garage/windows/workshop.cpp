@@ -1,7 +1,7 @@
 #include "content/screens/garage/windows/windows.h"
 
 #include "garage/menu_hub.h"
-#include "garage/sell_menu.h"
+#include "garage/menus/sell_menu.h"
 
 namespace kickstand {
 

@@ -1,4 +1,4 @@
-#include "garage/achievements.h"
+#include "garage/menus/achievements.h"
 
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"

@@ -1,4 +1,4 @@
-#include "garage/sell_menu.h"
+#include "garage/menus/sell_menu.h"
 
 #include "bikebuild/model_record.h"
 #include "garage/garage_controller.h"

@@ -1,4 +1,4 @@
-#include "garage/menu_widgets.h"
+#include "garage/menus/menu_widgets.h"
 
 #include "platform/render/graphics.h"
 
