@@ -20,6 +20,7 @@ struct Appearance {
 class Drawable : public Component {
 public:
     bool castsShadow = true; ///< Only opaque materials ever do.
+    bool onlyShadow = false; ///< Cameras see its shadow and nothing else.
 
     /// Metres from the camera to the nearest point of the bounds. A detailed model and a plain one take turns
     /// when the `drawDistance` of the first is the `hiddenWithin` of the second.

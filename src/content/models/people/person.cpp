@@ -39,24 +39,24 @@ struct PersonBone {
 };
 
 constexpr float kKnee = 0.48f;
-constexpr PersonBone kBones[] = {{"hips", -1, {0, 0.92f, 0}},           {"right arm", 0, {0.215f, 1.42f, 0}},
-                                 {"right thigh", 0, {0.09f, 0.92f, 0}}, {"right shin", 2, {0.09f, kKnee, 0}},
-                                 {"left arm", 0, {-0.215f, 1.42f, 0}},  {"left thigh", 0, {-0.09f, 0.92f, 0}},
-                                 {"left shin", 5, {-0.09f, kKnee, 0}}};
+constexpr PersonBone kBones[] = {{"hips", -1, {0, 0.92f, 0}},           {"right arm", 0, {0.205f, 1.42f, 0}},
+                                 {"right thigh", 0, {0.08f, 0.92f, 0}}, {"right shin", 2, {0.08f, kKnee, 0}},
+                                 {"left arm", 0, {-0.205f, 1.42f, 0}},  {"left thigh", 0, {-0.08f, 0.92f, 0}},
+                                 {"left shin", 5, {-0.08f, kKnee, 0}}};
 constexpr int kArm = 1, kThigh = 2, kShin = 3; // on the right; the left side's follow in the same order
 constexpr int kBonesPerSide = 3;
 
-constexpr Ring kTop[] = {{0.9f, 0.185f, 0.125f, 0.13f},
+constexpr Ring kTop[] = {{0.86f, 0.2f, 0.135f, 0.14f},
                          {1.12f, 0.165f, 0.115f, 0.105f},
                          {1.42f, 0.215f, 0.115f, 0.115f},
                          {1.5f, 0.04f, 0.04f, 0.04f}};
-constexpr Ring kSkirt[] = {{0.54f, 0.25f, 0.24f, 0.24f}, {0.95f, 0.17f, 0.115f, 0.12f}};
+constexpr Ring kSkirt[] = {{0.54f, 0.25f, 0.24f, 0.24f}, {0.89f, 0.18f, 0.12f, 0.125f}};
 constexpr Ring kHead[] = {
     {1.48f, 0.04f, 0.04f, 0.04f}, {1.56f, 0.085f, 0.105f, 0.075f}, {1.73f, 0.095f, 0.105f, 0.1f}};
 constexpr Ring kSleeve[] = {
     {1.2f, 0.058f, 0.062f, 0.062f}, {1.43f, 0.062f, 0.07f, 0.07f}, {1.465f, 0.005f, 0.005f, 0.005f}};
 constexpr Ring kForearm[] = {{0.78f, 0.02f, 0.035f, 0.03f}, {1.22f, 0.048f, 0.052f, 0.052f}};
-constexpr Ring kUpperLeg[] = {{kKnee - 0.04f, 0.068f, 0.075f, 0.07f}, {0.96f, 0.092f, 0.1f, 0.1f}};
+constexpr Ring kUpperLeg[] = {{kKnee - 0.04f, 0.068f, 0.075f, 0.07f}, {0.92f, 0.088f, 0.095f, 0.095f}};
 constexpr Ring kLowerLeg[] = {{0.05f, 0.045f, 0.048f, 0.048f}, {kKnee + 0.03f, 0.06f, 0.062f, 0.066f}};
 
 struct PersonMesh {

@@ -3,6 +3,8 @@
 #include "content/models/rider/rings.h"
 #include "content/models/rider/skeleton.h"
 
+#include <algorithm>
+
 namespace kickstand {
 
 namespace {
@@ -125,7 +127,7 @@ public:
         shape_.add(garment.scale(onSide(side, Vec3(1))));
     }
 
-    BodyMesh finish() { return {std::move(shape_), std::move(skin_)}; }
+    BodyMesh finish() { return {.mesh = std::move(shape_), .skin = std::move(skin_)}; }
 
 private:
     static BoneWeight weightAt(float y, Side side, std::span<const Bone> chain, float blend) {
@@ -144,10 +146,24 @@ private:
     Skin skin_;
 };
 
+/// The triangles after the trunk's, less those of the shoulders and the upper arms.
+Mesh limbsOf(const Mesh& body, std::size_t trunkIndices) {
+    const float cut = restPosition(RightForeArm).y + kUpperArmLength / 2;
+    Mesh limbs{.vertices = body.vertices};
+    for (std::size_t first = trunkIndices; first < body.indices.size(); first += 3) {
+        const auto corners = std::span(body.indices).subspan(first, 3);
+        if (std::ranges::all_of(corners,
+                                [&](std::uint32_t corner) { return body.vertices[corner].position.y < cut; }))
+            limbs.indices.insert(limbs.indices.end(), corners.begin(), corners.end());
+    }
+    return limbs;
+}
+
 } // namespace
 
 BodyMesh makeBodyMesh() {
     constexpr float kJointBlend = 0.065f;
+    const Shape trunk = wrapRings(kTrunk, kTrunkSides, ClothesPatch::trunk);
     const Shape sleeve = wrapRings(kSleeve, kLimbSides, ClothesPatch::sleeve);
     const Shape cuff = plain(wrapRings(kCuff, kLimbSides), ClothesPatch::glove)
                            .add(plain(wrapRings(kCuffStrap, kLimbSides), ClothesPatch::trim));
@@ -158,8 +174,7 @@ BodyMesh makeBodyMesh() {
     const Shape foot = bootFoot();
 
     Tailor tailor;
-    tailor.add(wrapRings(kTrunk, kTrunkSides, ClothesPatch::trunk), Side::Right, Hips,
-               {Hips, Spine, Spine1, Spine2}, kJointBlend);
+    tailor.add(trunk, Side::Right, Hips, {Hips, Spine, Spine1, Spine2}, kJointBlend);
     for (const Side side : kSides) {
         tailor.add(sleeve, side, RightArm, {RightArm, RightForeArm}, kJointBlend);
         tailor.add(cuff, side, RightHand, {RightForeArm});
@@ -168,7 +183,9 @@ BodyMesh makeBodyMesh() {
         tailor.add(shaft, side, RightFoot, {RightLeg});
         tailor.add(foot, side, RightFoot, {RightFoot});
     }
-    return tailor.finish();
+    BodyMesh body = tailor.finish();
+    body.limbs = limbsOf(body.mesh, trunk.indices.size());
+    return body;
 }
 
 } // namespace kickstand

@@ -20,6 +20,7 @@ struct ClothesPatch {
 /// The rider from the collar down, at rest. The skin counts bones as `Bone` does.
 struct BodyMesh {
     Mesh mesh;
+    Mesh limbs; ///< The same vertices, with only the triangles of the forearms, hands and legs.
     Skin skin;
 };
 

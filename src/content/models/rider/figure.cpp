@@ -8,32 +8,45 @@ namespace kickstand {
 
 namespace {
 
-constexpr Vec3 kChinCamera{0, -0.04f, 0.2f};
+constexpr Vec3 kChestCamera{0, -0.12f, 0.14f};
 constexpr Vec3 kGaze{0, 0, 10};
 
-void addBody(Object object, const Skeleton& skeleton) {
-    const std::shared_ptr<BodyMesh> body = object.world().assets().get("rider body", makeBodyMesh);
-    object.add<SkinnedMeshRenderer>(MeshPtr(body, &body->mesh), std::vector<MaterialPtr>(1),
-                                    SkinPtr(body, &body->skin), object,
-                                    std::vector(skeleton.bones.begin(), skeleton.bones.end()));
+void addBody(Object holder, const Skeleton& skeleton) {
+    const std::shared_ptr<BodyMesh> body = holder.world().assets().get("rider body", makeBodyMesh);
+    const auto addSkinned = [&](std::string_view name, const Mesh& mesh) -> MeshRenderer& {
+        return holder.addChild(name).add<SkinnedMeshRenderer>(
+            MeshPtr(body, &mesh), std::vector<MaterialPtr>(1), SkinPtr(body, &body->skin), holder,
+            std::vector(skeleton.bones.begin(), skeleton.bones.end()));
+    };
+    addSkinned("Tolvan_body", body->mesh);
+    MeshRenderer& limbs = addSkinned("limbs", body->limbs);
+    limbs.castsShadow = false;
+    limbs.setEnabled(false);
 }
 
 void addHelmet(Object head) {
     Assets& assets = head.world().assets();
+    const MeshPtr shellMesh = assets.get("rider helmet", makeHelmetMesh);
     const Object shell = head.addChild("helmet").addChild("Helmet 1");
-    shell.add<MeshRenderer>(assets.get("rider helmet", makeHelmetMesh), MaterialPtr());
-    shell.addChild("visor").add<MeshRenderer>(assets.get("rider visor", makeVisorMesh), MaterialPtr());
+    shell.add<MeshRenderer>(shellMesh, MaterialPtr()).castsShadow = false;
+    shell.addChild("visor")
+        .add<MeshRenderer>(assets.get("rider visor", makeVisorMesh), MaterialPtr())
+        .castsShadow = false;
+
+    // The shadow keeps its head while the helmet is hidden.
+    head.add<MeshRenderer>(shellMesh, assets.get("rider shadow", [] { return Material(); })).onlyShadow =
+        true;
 }
 
 } // namespace
 
 Skeleton addFigure(Object root, const Outfit& outfit) {
     const Skeleton skeleton = addSkeleton(root);
-    addBody(root.addChild("Tolvan").addChild("Tolvan_body"), skeleton);
+    addBody(root.addChild("Tolvan"), skeleton);
 
     const Object head = skeleton[Bone::Head];
     addHelmet(head);
-    head.addChild("cameraplace3", kChinCamera);
+    head.addChild("cameraplace3", kChestCamera);
     head.addChild("tmp_IKhead", kGaze);
     dressFigure(root, outfit);
     return skeleton;
@@ -42,7 +55,8 @@ Skeleton addFigure(Object root, const Outfit& outfit) {
 void dressFigure(Object root, const Outfit& outfit) {
     Assets& assets = root.world().assets();
     const Object shell = root.descendant("Helmet 1");
-    root.descendant("Tolvan_body").get<MeshRenderer>().setMaterial(clothesMaterial(assets, outfit.clothes));
+    for (MeshRenderer* body : root.child("Tolvan").getAllBelow<MeshRenderer>())
+        body->setMaterial(clothesMaterial(assets, outfit.clothes));
     shell.get<MeshRenderer>().setMaterial(helmetMaterial(assets, outfit.helmet));
     shell.child(0).get<MeshRenderer>().setMaterial(visorMaterial(assets, outfit.visor));
 }

@@ -13,8 +13,8 @@ namespace kickstand {
 /// Stands a figure up with its hips at `root`, which must have no children yet.
 ///
 /// Child 0 of the root is "Character1_Reference", over the bones; child 1 is "Tolvan", over the skinned
-/// "Tolvan_body". The head's children are "helmet", which holds all that a camera in the head must not see
-/// ("Helmet 1", with the visor as its child 0), then "cameraplace3" and "tmp_IKhead".
+/// "Tolvan_body" and its stand-in for the head view. The head's children are "helmet" (over
+/// "Helmet 1", with the visor as its child 0), then "cameraplace3" and "tmp_IKhead".
 Skeleton addFigure(Object root, const Outfit& outfit);
 
 void dressFigure(Object root, const Outfit& outfit);

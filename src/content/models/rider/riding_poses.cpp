@@ -9,11 +9,11 @@ constexpr float kArmLength = kUpperArmLength + kForearmLength;
 constexpr float kLegLength = kThighLength + kShinLength;
 
 // How much of the arm's length lies between shoulder and wrist.
-constexpr float kEasyReach = 0.92f;
-constexpr float kCrouchedReach = 0.8f;
+constexpr float kLongestReach = 0.92f;
+constexpr float kShortestReach = 0.84f;
 
-constexpr float kLeastPitch = 6; // degrees that the back leans forward
-constexpr float kMostPitch = 52;
+constexpr float kMostPitch = 65;    // degrees that the back leans forward
+constexpr float kRoomOnSeat = 0.1f; // metres that the hips may slide back
 
 /// The shares of the back's pitch that its bones take. The neck and the head give it all back.
 constexpr std::pair<Bone, float> kBackCurve[] = {{Bone::Hips, 0.45f},   {Bone::Spine, 0.35f},
@@ -26,8 +26,8 @@ std::string marker(Side side, std::string_view what) {
 
 /// The set of the trunk.
 struct Stance {
-    Vec3 hips = kHipsOnSeat;
-    float pitch = kLeastPitch;
+    Vec3 hips;
+    float pitch = 0;
 
     Vec3 shoulder() const {
         constexpr Bone kWayUp[] = {Bone::Hips, Bone::Spine, Bone::Spine1, Bone::Spine2, Bone::RightArm};
@@ -41,17 +41,20 @@ struct Stance {
     }
 };
 
-/// Leans forward from `hips` until the grips are within `reach`, and slides forward if that is not enough.
-Stance stanceFor(const Saddle& saddle, Vec3 hips, float reach) {
-    constexpr float kSlide = 0.01f;
-    Stance stance{.hips = hips};
-    const auto stretched = [&] {
-        return distance(stance.shoulder(), saddle.grip + kWristFromGrip) > reach * kArmLength;
-    };
-    while (stretched() && stance.pitch < kMostPitch)
+/// 0 for high bars, 1 for clip-ons.
+float sportiness(const Saddle& saddle) {
+    return inverseLerp(0.28f, 0.07f, saddle.grip.y);
+}
+
+/// Leans forward by `pitch`, or further if the grips are out of reach, and slides back if they are too near.
+Stance stanceFor(const Saddle& saddle, Vec3 hips, float pitch) {
+    constexpr float kSlide = 0.005f;
+    Stance stance{hips, pitch};
+    const auto reach = [&] { return distance(stance.shoulder(), saddle.grip + kWristFromGrip) / kArmLength; };
+    while (reach() > kLongestReach && stance.pitch < kMostPitch)
         ++stance.pitch;
-    while (stretched() && stance.hips.z < saddle.grip.z / 2)
-        stance.hips.z += kSlide;
+    while (reach() < kShortestReach && stance.hips.z > hips.z - kRoomOnSeat)
+        stance.hips.z -= kSlide;
     return stance;
 }
 
@@ -70,7 +73,7 @@ AnimationClip& withElbowsAt(AnimationClip&& pose, Vec3 right) {
 }
 
 AnimationClip crouching(const Saddle& saddle) {
-    return withElbowsAt(poseOf(stanceFor(saddle, kHipsOnSeat, kCrouchedReach)),
+    return withElbowsAt(poseOf(stanceFor(saddle, kHipsOnSeat, lerp(12, 60, sportiness(saddle)))),
                         saddle.grip + Vec3(0.3f, -0.45f, -0.3f));
 }
 
@@ -79,8 +82,9 @@ AnimationClip airborne(const Saddle& saddle) {
     const Vec3 raised = kHipsOnSeat + Vec3(0, 0.15f, 0.07f);
     const Vec3 ankle = Vec3(0, 1, 1) * (saddle.peg + kAnkleFromSole);
     const Vec3 hips = moveTowards(ankle, raised, 0.93f * kLegLength);
-    return withElbowsAt(poseOf(stanceFor(saddle, glm::max(hips, kHipsOnSeat), kEasyReach)),
-                        saddle.grip + Vec3(0.6f, 0, -0.3f));
+    return withElbowsAt(
+        poseOf(stanceFor(saddle, glm::max(hips, kHipsOnSeat), lerp(22, 48, sportiness(saddle)))),
+        saddle.grip + Vec3(0.6f, 0, -0.3f));
 }
 
 /// Hips and knee to the inside of a turn. It is added to a pose.
@@ -182,7 +186,7 @@ Quat soleOnPeg(const Saddle& saddle, Side side) {
 
 AnimatorSettings ridingAnimator(Object root, const Skeleton& skeleton, const Saddle& saddle) {
     constexpr float kEase = 0.15f;
-    const Stance seated = stanceFor(saddle, kHipsOnSeat, kEasyReach);
+    const Stance seated = stanceFor(saddle, kHipsOnSeat, lerp(5, 38, sportiness(saddle)));
     const AnimationClipPtr left = shared(hangingOff(Side::Left));
     const AnimationClipPtr right = shared(hangingOff(Side::Right));
     const AnimationClipPtr paddle = shared(paddling(saddle));
@@ -201,6 +205,8 @@ AnimatorSettings ridingAnimator(Object root, const Skeleton& skeleton, const Sad
         {{{paddle, "reverseSpeed", 0, 0.1f, kEase}}},
         {{{shared(footDown(saddle, seated)), "speed", 7, 2, kEase / 2}, {paddle, "speed", -0.5f, -1, kEase}}},
     };
+    if (saddle.standsAlone)
+        settings.layers[2] = settings.layers[3] = {};
     settings.limbs = {armOf(root, skeleton, saddle, Side::Left), armOf(root, skeleton, saddle, Side::Right),
                       legOf(root, skeleton, saddle, Side::Left), legOf(root, skeleton, saddle, Side::Right)};
     return settings;

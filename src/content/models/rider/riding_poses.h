@@ -10,6 +10,7 @@ struct Saddle {
     Vec3 grip{0.33f, 0.22f, 0.6f}; ///< The middle of the right grip.
     Vec3 peg{0.2f, -0.5f, 0.12f};  ///< The top of the right peg.
     float ground = -0.82f;         ///< Its height with the bike at rest.
+    bool standsAlone = false;      ///< On three wheels or four, the feet stay on the pegs.
 };
 
 /// How a boot stands on its peg: toes down on pegs that are set back, and up on those set forward.

@@ -69,7 +69,7 @@ void DrawList::gather(Graphics& graphics, const View& view) {
         if (away >= drawable.drawDistance || away < drawable.hiddenWithin ||
             (view.hasSky && away > view.camera.farClip))
             return;
-        const bool seen = sight.touches(bounds);
+        const bool seen = !drawable.onlyShadow && sight.touches(bounds);
         const bool nearShadows = view.sunProjection && sunSight.touches(bounds);
         const bool casts = nearShadows && drawable.castsShadow && !isGround(bounds);
         if (!(seen || casts) || !(view.camera.layerMask >> drawable.object().layer() & 1))
