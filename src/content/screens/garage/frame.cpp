@@ -23,6 +23,7 @@ GarageWindowParts addDialog(const GarageFrame& frame, std::string_view name, std
                             Vec2 size) {
     const WindowParts parts =
         addWindow(frame.windows, name, title, {.size = size, .at = {0, centreFor(size)}});
+    parts.sheet.get<Image>().color.a = 1; // it may stand over another window's text
     return {parts, parts.root.add<GarageWindow>()};
 }
 

@@ -86,7 +86,7 @@ constexpr RideCard kRideCards[] = {
     {"dailyevent", HubCase::DailyEvent, SceneIndex::Town, Icon::Calendar, theme::gold,
      "Daily event", "Today's run against the clock"},
     {"townride", HubCase::Town, SceneIndex::Town, Icon::Timer, theme::cool,
-     "Town lap", "Empty streets and your own ghost", bestLap<keys::townLapRecord>},
+     "Town lap", "Empty streets, and your ghost", bestLap<keys::townLapRecord>},
     {"highway", HubCase::Highway, SceneIndex::Town, Icon::Speed, theme::accent,
      "Highway", "Wheelie past the traffic", bestWheelie},
     {"course", kCourse, SceneIndex::Course, Icon::Flame, theme::gold,
@@ -217,6 +217,8 @@ void addRideWindows(const GarageFrame& frame) {
         const std::string footnote = ride.footnote ? ride.footnote(frame.world().prefs()) : "";
         Button& card = addCard(cards, ride.name, kGrid.at(cards.childCount()),
                                {kGrid.cell, ride.icon, ride.tint, ride.title, ride.description, footnote});
+        if (footnote == kNoRecord)
+            card.object().child("footnote").get<Text>().color = theme::mutedText.withAlpha(0.7f);
         bindCard(frame, card, ride.action, choice.window);
     }
 }

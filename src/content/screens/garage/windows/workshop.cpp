@@ -24,7 +24,7 @@ WorkshopEntries addWorkshopMenu(const GarageFrame& frame) {
         entry("openupgradesmenu", Icon::DoubleUp, theme::accent, "Upgrades", "Ten levels of each"),
         entry("openpartsmenu", Icon::Tools, theme::accent, "Parts", "Rims, pipes and more to show"),
         entry("openpaintmenu", Icon::Paint, theme::cool, "Paint", "Body, rims and chassis"),
-        entry("opencolourshop", Icon::Palette, theme::cool, "Colour shop", "Colours that stay with a model"),
+        entry("opencolourshop", Icon::Palette, theme::cool, "Colour shop", "Colours kept by the model"),
         entry("openpaintstand", Icon::Sparkle, theme::cool, "Paint stand", "Spray the parts up close"),
         entry("opendecalsmenu", Icon::Star, theme::cool, "Decal stand", "The bodywork on its own"),
         entry("openoutfitmenu", Icon::Helmet, theme::good, "Outfit", "Clothes, helmet and visor"),
