@@ -14,10 +14,11 @@ namespace kickstand {
 namespace {
 
 constexpr int kSmallestIsland = 64; // cells; smaller patches, such as car roofs, are dropped
+constexpr int kSquare = 48;         // cells
 constexpr int kMergedRegion = 400;  // cells
 constexpr float kEdgeError = 1.1f;  // cells by which a simplified edge may stray
 constexpr int kLongestEdge = 40;    // cells
-constexpr int kSearchNodes = 4096;
+constexpr int kSearchNodes = 8192;
 constexpr int kLongestPath = 512; // polygons
 constexpr Vec3 kReaches[] = {
     {1.5f, 2, 1.5f}, {8, 8, 8}, {60, 30, 60}}; // searched in turn for the nearest polygon
@@ -67,12 +68,26 @@ Owned<rcCompactHeightfield> findOpenGround(rcContext& context, std::span<const V
     return open;
 }
 
+/// Gives the ground two kinds, like a chessboard. No region crosses from one kind to the other, and the time
+/// that it takes to cut up a region grows with the cube of its outline.
+void chequer(rcCompactHeightfield& open) {
+    for (int z = 0; z < open.height; ++z) {
+        for (int x = 0; x < open.width; ++x) {
+            const rcCompactCell& cell = open.cells[z * open.width + x];
+            for (unsigned char& area : std::span(open.areas + cell.index, cell.count))
+                if (area != RC_NULL_AREA)
+                    area = 1 + (x / kSquare + z / kSquare) % 2;
+        }
+    }
+}
+
 /// Cuts the open ground into convex polygons and hands them to `mesh`.
 void bake(dtNavMesh& mesh, std::span<const Vec3> corners, const NavMeshSettings& settings) {
     rcContext context(false);
     const Owned<rcCompactHeightfield> open = findOpenGround(context, corners, settings);
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
     const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    chequer(*open);
     require(rcBuildRegionsMonotone(&context, *open, 0, kSmallestIsland, kMergedRegion));
     require(rcBuildContours(&context, *open, kEdgeError, kLongestEdge, *contours));
     require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
