@@ -2,6 +2,7 @@
 
 #include "content/wiring/garage_view.h"
 #include "content/worlds/garage/furniture.h"
+#include "content/worlds/garage/pictures.h"
 #include "content/worlds/garage/room_models.h"
 #include "content/worlds/kit/palette.h"
 #include "platform/core/scene.h"
@@ -39,9 +40,10 @@ Object addRoom(Object parent, std::string_view name, Vec3 position, RoomModel (*
 
 /// The dark patch under a bike on a stage, at every graphics level.
 void addBikeShade(Object room, Vec3 position, float yaw) {
-    room.addChild("shade", position + kUp * (kStageHeight + 0.002f))
+    room.addChild("shade", position + kUp * 0.004f)
         .setLocalEulerAngles({0, yaw, 0})
-        .add<SpriteRenderer>(SpriteSettings{.color = colors::black.withAlpha(0.6f), .size = {1, 2.3f}});
+        .add<SpriteRenderer>(SpriteSettings{
+            .texture = room.world().assets().get("bike shade", pictures::bikeShade), .size = {1.1f, 2.2f}});
 }
 
 void addRooms(Scene& scene, GarageView& view) {
@@ -50,12 +52,12 @@ void addRooms(Scene& scene, GarageView& view) {
 
     view.workshop =
         addRoom(rooms.addChild("workshop"), "workshop interior", kDisplayPlace - stage, makeWorkshop);
-    addBikeShade(view.workshop, {}, 90);
+    addBikeShade(view.workshop, stage, 90);
 
     view.showroom =
         addRoom(rooms, "showroom", kDisplayPlace + kFirstShopPlace - stage, makeShowroom).setActive(false);
     for (int i = 0; i < kPlinthCount; ++i)
-        addBikeShade(view.showroom, kRight * (i * kPlinthSpacing), kShopYaw);
+        addBikeShade(view.showroom, stage + kRight * (i * kPlinthSpacing), kShopYaw);
 
     view.hall = addRoom(rooms, "parking hall", kDisplayPlace, makeParkingHall).setActive(false);
     for (int i = 0; i < kBayCount; ++i)

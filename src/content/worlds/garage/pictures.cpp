@@ -87,6 +87,17 @@ Texture pegboard() {
     return board.finish();
 }
 
+Texture bikeShade() {
+    return Painter(64, 128)
+        .eachPixel([](Vec2 uv, Color) {
+            const Vec2 out = glm::abs(uv * 2.0f - 1.0f);
+            const float body = smoothStep(1, 0, length(Vec2(out.x, inverseLerp(0.35f, 1, out.y))));
+            const float tyres = smoothStep(1, 0, length(Vec2(out.x * 3, inverseLerp(0.6f, 0.9f, out.y))));
+            return colors::black.withAlpha(0.5f * body + 0.3f * tyres);
+        })
+        .finish();
+}
+
 Texture wheeliePoster() {
     Painter poster(kPosterWidth, kPosterHeight);
     poster.gradient({0, 60}, signalYellow, {0, kPosterHeight}, signalRed)

@@ -15,6 +15,9 @@ TexturePtr slats();
 
 Texture pegboard();
 
+/// Under a bike that stands along it: darkest on the line of the tyres.
+Texture bikeShade();
+
 /// Posters are 3 wide to 4 high.
 Texture wheeliePoster();
 Texture racePoster();

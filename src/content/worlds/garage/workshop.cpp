@@ -42,19 +42,17 @@ void furnishBackWall(Interior& room) {
     room.stand(stool(), {{-1.75f, 0, 2.3f}});
     hangLamp(room, {kBench, 2.3f, 2.75f});
 
-    const Pose sign = room.on(Wall::Back, 1.5f, 1.85f, 0.03f);
-    room.add(bevelledBox({2.3f, 0.62f, 0.05f}, 0.02f)
-                 .paint(rubber.shaded(0.6f))
-                 .place(room.on(Wall::Back, 1.5f, 1.85f)));
-    room.hangGlow(pictures::neonSign("KICKSTAND", signalOrange), sign, {2.4f, 0.6f});
+    const Pose sign = room.on(Wall::Back, 1.5f, 1.62f, 0.03f);
+    room.add(
+        bevelledBox({2.1f, 0.56f, 0.05f}, 0.02f).move({0, 0, 0.03f}).paint(rubber.shaded(0.6f)).place(sign));
+    room.hangGlow(pictures::neonSign("KICKSTAND", signalOrange), sign, {2.2f, 0.55f});
     room.light({.position = sign.position - kForward * 0.5f, .color = {0.8f, 0.42f, 0.15f}, .range = 2.4f});
 
-    room.stand(oilDrum(signalBlue), room.on(Wall::Back, 0.45f, 0, 0.4f));
     room.stand(shelves(1.4f, 4), room.on(Wall::Back, 3.65f));
-    room.stand(tyreStack(4), room.on(Wall::Back, -2.85f, 0, 0.45f));
+    room.stand(oilDrum(signalBlue), room.on(Wall::Back, -2.8f, 0, 0.45f));
     room.stand(shelves(1.1f, 9), room.on(Wall::Back, -3.85f));
     room.hangPicture(pictures::racePoster(), room.on(Wall::Back, -2.75f, 1.75f), kPosterSize);
-    hangLamp(room, {3.3f, 2.5f, 2.2f});
+    hangLamp(room, {3.3f, 2.75f, 2.2f});
 }
 
 void furnishRightWall(Interior& room) {
