@@ -7,12 +7,10 @@
 
 namespace kickstand {
 
-class Collider;
 class Image;
 class Rigidbody;
 class Slider;
 class Text;
-class WheelSkidmarks;
 class bikespawn;
 class gyro;
 class sound1;
@@ -108,7 +106,7 @@ public:
     bool onflyy = false;  ///< The last ground was a ramp.
     bool isongrass = false;
     std::array<WheelComponent, 2> wheels;
-    std::array<Object, 2> Particle; ///< Each wheel's dust and tyre sound, from its first touch of the ground.
+    std::array<WheelEffect, 2> Particle; ///< Each wheel's dust and tyre sound, from its first touch of the ground.
 
     // The engine.
 
@@ -137,6 +135,8 @@ public:
     Operations operations() const override;
 
 private:
+    static constexpr float kThrottleOpen = 0.1f; ///< Less counts as none, for most rules.
+
     // set_up.cpp
     WheelComponent SetWheelComponent(Object wheel, Object axle, bool drive, float maxSteer);
     void bindSoundsAndFlames();
@@ -156,6 +156,7 @@ private:
     void seatRearWheel();
     void readTilt();
     void turnWithTilt();
+    void lowerEndoAtAStop();
     void push();
 
     // drivetrain.cpp
@@ -165,8 +166,10 @@ private:
     bool liftsByItself() const;
     void changeGearAutomatically();
     void allowReverse();
+    float settledSlip() const;
     void brakeAndGrip(WheelComponent& wheel);
     void revEngine(float driveRpm);
+    void revFreely();
     void driveAndSteer();
     float drivenRpm() const;
 
@@ -178,7 +181,7 @@ private:
     void wearWheelieBar();
     void showWheelieBar();
     void recordTopSpeed();
-    void pay(int amount);
+    void payForTrick(float coins);
     void keepRecord(float distance, std::string_view key, std::string_view bikeKey);
 
     // contacts.cpp
@@ -193,7 +196,10 @@ private:
     void showSpin(Wheel index);
     void hangInAir(Wheel index);
     void rollOn(Wheel index, const WheelHit& hit);
+    WheelEffect makeWheelEffect(Object wheel) const;
+    void drift(Wheel index);
     void raiseDust(Wheel index, const WheelHit& hit);
+    void setAxleHeight(Wheel index, float height);
     void setSkidMarks(Wheel index, bool on);
     bool isAirborne() const;
 
@@ -227,8 +233,11 @@ private:
     bool eturengasoliylhaal = false; ///< "The front tyre was up".
     bool takaengasoliylhaal = false; ///< "The rear tyre was up".
 
-    /// Undoes what this bike has done to the nitro button, which the next one needs again.
-    std::function<void()> restoreNitroButton_;
+    /// Set once this bike has put the button away, which the next one needs again.
+    struct {
+        Object object;
+        Vec3 home;
+    } nitroButton_;
     bool nitroLit_ = false;
 };
 

@@ -73,6 +73,12 @@ struct BikeParticles {
     Ref<ParticleSystem> shiftParticle2; ///< The nitro's flame.
 };
 
+/// A wheel's dust or smoke, and its tyre's sound.
+struct WheelEffect {
+    Ref<ParticleSystem> dust;
+    Ref<AudioSource> sound;
+};
+
 /// One wheel of a bike that is being ridden.
 struct WheelComponent {
     Object wheel;

@@ -1,0 +1,171 @@
+// What a BikeControl does about the things that it touches.
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+#include "riding/bike_animation.h"
+#include "riding/bike_control.h"
+#include "riding/bike_spawn.h"
+#include "riding/sound_player.h"
+#include "shared/scenes.h"
+#include "shared/wallet.h"
+
+namespace kickstand {
+
+namespace {
+
+constexpr float kHardHitSpeed = 20;
+constexpr int kBowlingCoins = 100;
+
+constexpr float kNearMissWheelie = 20; ///< Degrees.
+constexpr float kNearMissSpeed = 20;
+constexpr int kNearMissCoins = 200;
+
+constexpr bool isPoliceModel(int model) {
+    return model == 26 || model == 27;
+}
+
+/// What entering a trigger of some name or tag does.
+struct TriggerRule {
+    std::string_view name;
+    std::string_view tag;
+    bool (*when)(const BikeControl& bike) = nullptr; ///< Null is always.
+    void (*then)(BikeControl& bike, Object trigger);
+
+    bool applies(const BikeControl& bike, Object trigger) const {
+        return (name.empty() ? trigger.tag() == tag : trigger.name() == name) && (!when || when(bike));
+    }
+};
+
+} // namespace
+
+void BikeControl::onCollisionEnter(const Collision& collision) {
+    const std::string tag = collision.other.tag();
+    const bool isVehicle = tag == "car" || tag == "AIVehicle";
+    if (ready && (isVehicle || tag == "este") && speed > kHardHitSpeed) {
+        bikeSounds.lowCrash->play();
+        kaataa();
+        if (tag == "car")
+            sound1->soitahorn();
+        dropPassenger();
+    } else if (ready && isVehicle) {
+        sound1->soitahorn();
+    } else if (ready && tag == "Humans") {
+        bikespawn->spawncoinsbowling();
+        CoinWallet(prefs()).add(kBowlingCoins);
+        prefs().setInt(keys::bowlings, prefs().getInt(keys::bowlings) + 1);
+    } else if (tag == "lava" && Wheelie < 1) {
+        burnInLava();
+    } else if (tag == "nollaus") {
+        returnToStart();
+    }
+}
+
+void BikeControl::onTriggerEnter(Object other) {
+    static constexpr auto stop = [](BikeControl& bike, Object) { bike.myRigidbody->stop(); };
+
+    // Only the first rule that applies is followed. Names come before tags.
+    static constexpr TriggerRule kRules[] = {
+        {.tag = "nearwall", .then = [](BikeControl& bike, Object) { bike.nearwall = true; }},
+        {.tag = "este",
+         .then =
+             [](BikeControl& bike, Object) {
+                 bike.myRigidbody->stop();
+                 bike.kaataa();
+             }},
+        {.tag = "police",
+         .when = [](const BikeControl& bike) { return !isPoliceModel(bike.mopo); },
+         .then =
+             [](BikeControl& bike, Object) {
+                 bike.myRigidbody->stop();
+                 bike.log().info("Caught by the police");
+             }},
+        {.tag = "lava1", .when = [](const BikeControl& bike) { return bike.Wheelie < 1; }, .then = stop},
+        {.tag = "lava2", .when = [](const BikeControl& bike) { return bike.Endo < 1; }, .then = stop},
+        {.tag = "car",
+         .when = [](const BikeControl& bike) { return bike.Wheelie > kNearMissWheelie && bike.speed > kNearMissSpeed; },
+         .then =
+             [](BikeControl& bike, Object) {
+                 CoinWallet(bike.prefs()).add(kNearMissCoins);
+                 bike.bikespawn->spawncoinsnear();
+             }},
+    };
+
+    if (!ready)
+        return;
+    const bool isCourseFinish = other.name() == "haastemaali";
+    for (const TriggerRule& rule : kRules)
+        if (rule.applies(*this, other)) {
+            rule.then(*this, other);
+            break;
+        }
+    if (isCourseFinish)
+        finishCourse();
+}
+
+void BikeControl::onTriggerStay(Object other) {
+    if (ready && other.tag() == "nearwall")
+        nearwall = true;
+}
+
+void BikeControl::onTriggerExit(Object other) {
+    if (ready && other.tag() == "nearwall")
+        nearwall = false;
+}
+
+void BikeControl::kaataa() {
+    throwRider();
+    ready = false;
+}
+
+void BikeControl::nollaa() {
+    myRigidbody->stop();
+    bikespawn->spawncheckpointreset();
+}
+
+Sequence BikeControl::cleartext() {
+    co_await wait(1);
+    landingtext.get<Text>().setText("");
+}
+
+void BikeControl::throwRider() {
+    find<BikeAnimation>("Player").kaatuunytt();
+}
+
+void BikeControl::dropPassenger() {
+    if (!kyydissa)
+        return;
+    const Object passenger = find("kyytilainen").setParent({});
+    for (Rigidbody* body : passenger.getAllBelow<Rigidbody>())
+        body->setKinematic(false);
+    for (Collider* collider : passenger.getAllBelow<Collider>())
+        collider->setEnabled(true);
+}
+
+void BikeControl::burnInLava() {
+    kaataa();
+    find<Text>("menutextia1").setText("Wheelie over lava");
+}
+
+void BikeControl::returnToStart() {
+    myRigidbody->stop();
+    object().setPosition(find("spawnplace").position());
+}
+
+void BikeControl::finishCourse() {
+    ready = false;
+    myRigidbody->stop();
+    find<Text>("menutextia1").setText("Level Complete!");
+    find<Text>("menurestarttext").setText("Next level");
+    find("gamemenu").setLocalPosition({});
+
+    if (const int highest = prefs().getInt(keys::highestCourseLevel); haasterata >= highest)
+        prefs().setInt(keys::highestCourseLevel, highest + 1);
+    haasterata = std::min(haasterata + 1, kCourseLevelCount - 1);
+    prefs().setInt(keys::courseLevel, haasterata);
+    bikeSounds.IdleEngine->volume = bikeSounds.LowEngine->volume = bikeSounds.HighEngine->volume = 0;
+}
+
+} // namespace kickstand
