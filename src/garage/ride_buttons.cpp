@@ -14,7 +14,6 @@ namespace kickstand {
 namespace {
 
 constexpr int kMarkerChild = 1;
-constexpr int kCourseLevelCount = 100;
 
 bool hasGearbox(int model) {
     return model != 0 && model != 23 && model != 25;

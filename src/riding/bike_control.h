@@ -106,7 +106,8 @@ public:
     bool onflyy = false;  ///< The last ground was a ramp.
     bool isongrass = false;
     std::array<WheelComponent, 2> wheels;
-    std::array<WheelEffect, 2> Particle; ///< Each wheel's dust and tyre sound, from its first touch of the ground.
+    std::array<WheelEffect, 2>
+        Particle; ///< Each wheel's dust and tyre sound, from its first touch of the ground.
 
     // The engine.
 

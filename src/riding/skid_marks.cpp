@@ -90,7 +90,8 @@ void WheelSkidmarks::start() {
     if (object().name() == "WheelBackWheelCollider")
         skidCaller = object().root().tryGet<BikeControl>();
     if (skidCaller && hasTwoRearWheels(skidCaller->mopo))
-        takanakki = {skidCaller->object().descendant("takarengas1"), skidCaller->object().descendant("takarengas2")};
+        takanakki = {skidCaller->object().descendant("takarengas1"),
+                     skidCaller->object().descendant("takarengas2")};
 }
 
 void WheelSkidmarks::fixedUpdate() {

@@ -33,8 +33,8 @@ public:
     void start() override;
     void lateUpdate() override;
 
-    /// Continues the strip whose last section is `lastIndex`, or starts one with -1. Returns the new section's
-    /// running index, or -1 when the intensity is negative.
+    /// Continues the strip whose last section is `lastIndex`, or starts one with -1. Returns the new
+    /// section's running index, or -1 when the intensity is negative.
     int AddSkidMark(Vec3 pos, Vec3 normal, float intensity, int lastIndex);
 
     /// Gives emitters to the wheels of the player's bike alone.
@@ -60,7 +60,7 @@ private:
     Ref<BikeControl> skidCaller; ///< Empty on any wheel but the rear one of such a bike.
     Ref<WheelCollider> wheel_col;
     Ref<Skidmarks> skidmarks;
-    std::array<Object, 2> takanakki;           ///< The two rear tyres of a model that has two.
+    std::array<Object, 2> takanakki;         ///< The two rear tyres of a model that has two.
     std::array<int, 2> lastSkidmark{-1, -1}; ///< The last section of each strip.
 };
 

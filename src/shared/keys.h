@@ -41,6 +41,11 @@ enum class PartSlot {
 inline constexpr int kPartSlotCount = 12;
 inline constexpr int kPartStageCount = 5;
 inline constexpr int kBikeModelCount = 29;
+inline constexpr int kCourseLevelCount = 100;
+
+constexpr bool hasTwoRearWheels(int model) {
+    return model == 25 || model == 26;
+}
 
 namespace keys {
 

@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/world.h"
+#include "riding/bike_control.h"
 #include "shared/number_text.h"
 
 #include <fmt/core.h>
@@ -29,6 +30,18 @@ std::string storedText(const Prefs& prefs, std::string_view key) {
 std::string shownText(Object object) {
     const std::vector<Text*> texts = object.getAllBelow<Text>();
     return (texts.empty() ? object.get<Text>() : *texts.front()).text();
+}
+
+std::string bikeText(const BikeControl& bike, std::string_view reading) {
+    const std::pair<std::string_view, float> readings[] = {{"speed", bike.speed},
+                                                           {"wheelie", bike.Wheelie},
+                                                           {"endo", bike.Endo},
+                                                           {"gear", float(bike.currentGear)},
+                                                           {"crashed", float(bike.crash)}};
+    for (const auto& [name, value] : readings)
+        if (name == reading)
+            return plainText(value);
+    throw Failure(fmt::format("a bike has no value \"{}\"", reading));
 }
 
 } // namespace
@@ -55,6 +68,8 @@ std::string Driver::value(std::string_view name) {
         return flagText(bool(scene.tryFind(subject)));
     if (kind == "onscreen")
         return flagText(scene.tryFind(subject) && world_.ui().isOnScreen(scene.find(subject)));
+    if (kind == "bike")
+        return bikeText(scene.find("mopo").get<BikeControl>(), subject);
     if (kind == "x" || kind == "y" || kind == "z")
         return plainText(scene.find(subject).position()[kind[0] - 'x']);
     throw Failure(fmt::format("there is no value \"{}\"", name));

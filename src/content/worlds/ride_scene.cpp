@@ -3,6 +3,7 @@
 #include "content/screens/popups.h"
 #include "content/screens/ride/ride_screen.h"
 #include "content/sounds/sound_objects.h"
+#include "content/wiring/first_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -71,6 +72,7 @@ void buildRide(Scene& scene, const RideSettings& settings) {
         .setTag("nollaus")
         .add<BoxCollider>(BoxColliderSettings{.size = kResetZoneSize});
 
+    addSkidMarks(scene);
     addSpawner(scene, settings);
     buildRideScreen(scene);
 }

@@ -85,7 +85,10 @@ void BikeControl::onTriggerEnter(Object other) {
         {.tag = "lava1", .when = [](const BikeControl& bike) { return bike.Wheelie < 1; }, .then = stop},
         {.tag = "lava2", .when = [](const BikeControl& bike) { return bike.Endo < 1; }, .then = stop},
         {.tag = "car",
-         .when = [](const BikeControl& bike) { return bike.Wheelie > kNearMissWheelie && bike.speed > kNearMissSpeed; },
+         .when =
+             [](const BikeControl& bike) {
+                 return bike.Wheelie > kNearMissWheelie && bike.speed > kNearMissSpeed;
+             },
          .then =
              [](BikeControl& bike, Object) {
                  CoinWallet(bike.prefs()).add(kNearMissCoins);

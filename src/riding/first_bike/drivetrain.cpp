@@ -33,9 +33,7 @@ constexpr struct {
 } kWheelspin[] = {{30, 100, 2}, {50, 60, 2}, {70, 20, 1}};
 
 /// From this wheelie stat up the front rises without being asked, up to a gear. The first row holds.
-constexpr struct {
-    int leastStat, highestGear;
-} kSelfLift[] = {{81, 3}, {61, 2}, {41, 1}};
+constexpr struct { int leastStat, highestGear; } kSelfLift[] = {{81, 3}, {61, 2}, {41, 1}};
 
 } // namespace
 
@@ -155,7 +153,8 @@ void BikeControl::ShiftDown() {
 }
 
 void BikeControl::paastaakytkimen() {
-    constexpr float kSpinsAbove = 4500, kPopsAbove = 3000, kPopAngle = 10, kLaunchesBelow = 5, kLaunch = 14000;
+    constexpr float kSpinsAbove = 4500, kPopsAbove = 3000, kPopAngle = 10, kLaunchesBelow = 5,
+                    kLaunch = 14000;
     if (alko && !ready)
         return;
     if (motorRPM > kSpinsAbove) {
@@ -257,7 +256,8 @@ void BikeControl::driveAndSteer() {
     const float limit = currentGear == 0 ? bikeSetting.LimitBackwardSpeed : bikeSetting.LimitForwardSpeed;
 
     WheelCollider& driven = *wheels[Rear].collider;
-    const bool pulling = std::abs(driven.rpm()) <= std::abs(wantedRPM) && !brake && accel != 0 && !NeutralGear;
+    const bool pulling =
+        std::abs(driven.rpm()) <= std::abs(wantedRPM) && !brake && accel != 0 && !NeutralGear;
     driven.motorTorque = pulling && speed < limit ? torque + kTorqueCarried * driven.motorTorque : 0;
     if (pulling && speed >= limit)
         driven.brakeTorque = kLimiterBrake;

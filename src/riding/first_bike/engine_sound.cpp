@@ -45,7 +45,8 @@ void BikeControl::soundEngine() {
     constexpr float kSlowFade = 0.1f, kFastFade = 0.2f, kShiftRecovery = 0.1f, kIdleSilentAt = 1.8f;
     AudioSource &idle = *bikeSounds.IdleEngine, &low = *bikeSounds.LowEngine, &high = *bikeSounds.HighEngine;
     const EnginePitch voice = EnginePitch::of(mopo);
-    const float pitch = voice.at((motorRPM - bikeSetting.idleRPM) / (bikeSetting.shiftUpRPM - bikeSetting.idleRPM));
+    const float pitch =
+        voice.at((motorRPM - bikeSetting.idleRPM) / (bikeSetting.shiftUpRPM - bikeSetting.idleRPM));
     shiftTime = moveTowards(shiftTime, 0, kShiftRecovery);
     if (pitch == 1) {
         fade(idle, 1, kSlowFade);

@@ -4,6 +4,7 @@
 #include "platform/ui/text.h"
 #include "riding/bike_control.h"
 #include "riding/gyro.h"
+#include "shared/keys.h"
 
 namespace kickstand {
 
@@ -46,7 +47,8 @@ void BikeControl::easeSteering() {
     MotorRotation = lerpAngle(MotorRotation, steer2 * bikeSetting.maxTurn * clamp01(speed / kFullLeanSpeed),
                               deltaTime() * kLeanRate);
     if (const Object bars = bikeSetting.bikeSteer)
-        bars.setLocalRotation(SteerRotation * euler(0, kBarsOverWheel * wheels[Front].collider->steerAngle, 0));
+        bars.setLocalRotation(SteerRotation *
+                              euler(0, kBarsOverWheel * wheels[Front].collider->steerAngle, 0));
 }
 
 void BikeControl::pitchAndLean() {
@@ -170,7 +172,8 @@ void BikeControl::lowerEndoAtAStop() {
 /// Most of the acceleration is a plain push; another keeps a coasting bike rolling against its engine brake.
 void BikeControl::push() {
     constexpr float kShortOfLimit = 5, kLeastCoastingSpeed = 5, kLaunchEndsAt = 120;
-    constexpr float kDrifting = 100, kLaunching = 200, kOtherwise = 150; // newtons for a point of acceleration
+    constexpr float kDrifting = 100, kLaunching = 200,
+                    kOtherwise = 150; // newtons for a point of acceleration
     constexpr float kCoasting = 15000, kCoastingOfFirstModel = 14000;
     if (accelBack != 0 || NeutralGear || speed >= bikeSetting.LimitForwardSpeed - kShortOfLimit)
         return;

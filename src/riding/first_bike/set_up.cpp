@@ -74,22 +74,23 @@ void BikeControl::bindSoundsAndFlames() {
 WheelComponent BikeControl::SetWheelComponent(Object wheel, Object axle, bool drive, float maxSteer) {
     const Vec3 hub = object().inverseTransformPoint(wheel.position());
     const WheelSetting& setting = bikeWheels.setting;
-    WheelCollider& collider =
-        object()
-            .addChild(wheel.name() + "WheelCollider", {0, hub.y, hub.z})
-            .add<WheelCollider>(WheelColliderSettings{
-                .radius = setting.Radius,
-                .mass = setting.Weight,
-                .suspensionDistance = setting.Distance,
-                .suspension = {.spring = bikeSetting.springs, .damper = kDamper, .targetPosition = kTargetPosition},
-                .forwardFriction = {.extremumSlip = 0.4f,
-                                    .asymptoteSlip = 0.8f,
-                                    .asymptoteValue = 0.5f,
-                                    .stiffness = bikeSetting.stiffness},
-                .sidewaysFriction = {.extremumSlip = 0.2f,
-                                     .asymptoteSlip = 0.5f,
-                                     .asymptoteValue = 0.75f,
-                                     .stiffness = bikeSetting.stiffness}});
+    WheelCollider& collider = object()
+                                  .addChild(wheel.name() + "WheelCollider", {0, hub.y, hub.z})
+                                  .add<WheelCollider>(WheelColliderSettings{
+                                      .radius = setting.Radius,
+                                      .mass = setting.Weight,
+                                      .suspensionDistance = setting.Distance,
+                                      .suspension = {.spring = bikeSetting.springs,
+                                                     .damper = kDamper,
+                                                     .targetPosition = kTargetPosition},
+                                      .forwardFriction = {.extremumSlip = 0.4f,
+                                                          .asymptoteSlip = 0.8f,
+                                                          .asymptoteValue = 0.5f,
+                                                          .stiffness = bikeSetting.stiffness},
+                                      .sidewaysFriction = {.extremumSlip = 0.2f,
+                                                           .asymptoteSlip = 0.5f,
+                                                           .asymptoteValue = 0.75f,
+                                                           .stiffness = bikeSetting.stiffness}});
     return {.wheel = wheel,
             .axle = axle,
             .collider = collider,
@@ -125,7 +126,8 @@ void BikeControl::buildCourse() {
         for (int block = 1; block <= round * kLavaBlocksPerRound; ++block)
             lava.push_back(find(joined("palikka", block)));
     for (Object ground : lava)
-        ground.setTag("lava").get<MeshRenderer>().setMaterial(find<class bikespawn>("bikespawn").lavamaterial);
+        ground.setTag("lava").get<MeshRenderer>().setMaterial(
+            find<class bikespawn>("bikespawn").lavamaterial);
 }
 
 void BikeControl::bindScene() {
@@ -173,9 +175,13 @@ void BikeControl::putAwayNitroButton() {
     const Object button = find("nitrobutton");
     nitroButton_ = {button, button.localPosition()};
     button.setPosition(kOffScreen);
+    for (int glow : {1, 2})
+        button.child(glow).setActive(false);
 }
 
 void BikeControl::onDestroy() {
+    if (nos)
+        putAwayNitroButton(); // which also puts out its glow
     if (nitroButton_.object)
         nitroButton_.object.setLocalPosition(nitroButton_.home);
 }

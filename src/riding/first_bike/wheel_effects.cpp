@@ -5,6 +5,7 @@
 #include "platform/render/particles.h"
 #include "riding/bike_control.h"
 #include "riding/skid_marks.h"
+#include "shared/keys.h"
 
 namespace kickstand {
 
@@ -72,10 +73,11 @@ void BikeControl::rollOn(Wheel index, const WheelHit& hit) {
         raiseDust(index, hit);
     }
 
-    const float gap = dot(wheel.wheel.position() - hit.point, object().up()) - wheel.collider->settings.radius;
+    const float gap =
+        dot(wheel.wheel.position() - hit.point, object().up()) - wheel.collider->settings.radius;
     const float travel = bikeWheels.setting.Distance;
-    setAxleHeight(index,
-                  clamp(wheel.axle.localPosition().y - gap, wheel.startPos.y - travel, wheel.startPos.y + travel));
+    setAxleHeight(index, clamp(wheel.axle.localPosition().y - gap, wheel.startPos.y - travel,
+                               wheel.startPos.y + travel));
     myRigidbody->setAngularDrag(crash ? 0 : kAngularDrag);
     grounded = true;
 

@@ -268,7 +268,7 @@ private:
         rig_.shadow.add<SpriteRenderer>(
             SpriteSettings{.color = colors::black.withAlpha(0.6f), .size = footprint + Vec2(0.7f, 1)});
         root.addChild("NameTag", {0, 2, 0});
-        if (model_.hasTwoRearWheels())
+        if (hasTwoRearWheels(model_.number))
             for (const int side : {1, 2})
                 root.addChild(joined("takarengas", side), {(side - 1.5f) * layout_.rearTrack * scale_,
                                                            kSkidMarkerHeight, -model_.wheelbase / 2});

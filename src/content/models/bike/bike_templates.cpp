@@ -4,8 +4,10 @@
 #include "content/models/bike/bike_model.h"
 #include "content/models/bike/catalogue.h"
 #include "content/models/bike/materials.h"
+#include "content/models/rider/bike_rider.h"
 #include "content/wiring/bike_dresser.h"
 #include "content/wiring/bike_linkage.h"
+#include "content/wiring/first_bike.h"
 #include "platform/world.h"
 #include "riding/bike_lights.h"
 #include "shared/keys.h"
@@ -15,6 +17,8 @@ namespace kickstand {
 namespace {
 
 void equipForRiding(const BikeRig& rig, const BikeModel& model) {
+    fitFirstBike(rig, model);
+    addRider(rig);
     rig.root.add<BikeLinkage>(rig, float(dialRange(model)));
 }
 

@@ -33,8 +33,6 @@ struct BikeModel {
     std::string voice;      ///< The name of its `EngineVoice`.
     float wheelbase = 1.4f; ///< Metres. The other measures follow from this and its body; see `BikeRig`.
     std::shared_ptr<const BikeLook> look;
-
-    bool hasTwoRearWheels() const { return number == 25 || number == 26; }
 };
 
 /// Every model, in the order of their numbers. It is read once for each world.
