@@ -77,6 +77,7 @@ Object addTurboSound(Scene& scene) {
     const Object object = scene.create("sound4");
     const ClipPtr whistle = effectClip(scene.world().assets(), Effect::Turbo);
     object.add<AudioSource>(AudioSourceSettings{.clip = whistle, .loop = true, .volume = 0});
+    object.add<turbosound>();
     return object;
 }
 
