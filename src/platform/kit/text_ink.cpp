@@ -1,31 +1,19 @@
 #include "platform/kit/text_ink.h"
 
+#include "platform/ui/drawing/fonts.h"
+#include "platform/ui/drawing/typesetting.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <stdexcept>
 
 namespace kickstand {
 namespace {
 
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf",
-    "/usr/share/fonts/opentype/inter/Inter-SemiBold.otf",
-    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-};
-
-char32_t takeCodePoint(std::string_view& text) {
-    const int leadingOnes = std::countl_one(std::uint8_t(text[0]));
-    const std::size_t bytes = std::clamp<std::size_t>(leadingOnes, 1, text.size());
-    char32_t code = std::uint8_t(text[0]) & 0x7f >> leadingOnes;
-    for (std::size_t i = 1; i < bytes; ++i)
-        code = code << 6 | (text[i] & 0x3f);
-    text.remove_prefix(bytes);
-    return code;
-}
+constexpr Font kFonts[] = {Font::Heading, Font::Bold, Font::Icons}; // by Lettering
 
 } // namespace
 
@@ -33,9 +21,10 @@ TextInk setLine(std::string_view text, Lettering lettering, float size) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> owner(library, FT_Done_FreeType);
+    const char* path = fontPath(kFonts[int(lettering)]);
     FT_Face face = nullptr;
-    if (FT_New_Face(library, kFontFiles[int(lettering)], 0, &face))
-        throw std::runtime_error(std::string("The font is not installed: ") + kFontFiles[int(lettering)]);
+    if (FT_New_Face(library, path, 0, &face))
+        throw std::runtime_error(std::string("The font is not installed: ") + path);
     FT_Set_Char_Size(face, 0, FT_F26Dot6(size * 64), 72, 72);
 
     struct Dot {
@@ -45,7 +34,7 @@ TextInk setLine(std::string_view text, Lettering lettering, float size) {
     std::vector<Dot> dots;
     glm::ivec2 low(INT_MAX), high(INT_MIN);
     for (FT_Pos pen = 0; !text.empty(); pen += face->glyph->advance.x) {
-        FT_Load_Char(face, takeCodePoint(text), FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
+        FT_Load_Char(face, takeCharacter(text), FT_LOAD_RENDER | FT_LOAD_NO_HINTING);
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         for (int y = 0; y < int(bitmap.rows); ++y)
             for (int x = 0; x < int(bitmap.width); ++x) {

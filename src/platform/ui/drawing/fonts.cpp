@@ -53,6 +53,10 @@ void fatten(FT_Library library, FT_Glyph& glyph, int pixels) {
 
 } // namespace
 
+const char* fontPath(Font font) {
+    return kFontFiles[std::size_t(font)].path;
+}
+
 struct Fonts::Face {
     std::vector<unsigned char> bytes;
     FT_Face shapes = nullptr;

@@ -12,6 +12,8 @@ namespace kickstand {
 
 class Log;
 
+const char* fontPath(Font font);
+
 /// The typefaces, each opened on first use, and one texture with every glyph picture made so far.
 /// Measures are in font sizes.
 class Fonts {

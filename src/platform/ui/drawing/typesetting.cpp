@@ -23,22 +23,6 @@ struct Sort {
 
 using Line = std::span<const Sort>;
 
-/// Takes one character off the front of UTF-8 text.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = std::uint8_t(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    char32_t character = lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xc0) != 0x80)
-            return kReplacement;
-        character = character << 6 | (text.front() & 0x3f);
-    }
-    return length == 1 || length > 4 ? kReplacement : character;
-}
-
 std::vector<Sort> measure(Fonts& fonts, const TextSettings& settings) {
     std::vector<Sort> sorts;
     float pen = 0;
@@ -84,6 +68,21 @@ float startIn(float box, float length, int side) {
 }
 
 } // namespace
+
+char32_t takeCharacter(std::string_view& text) {
+    const auto lead = std::uint8_t(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0)
+        return lead;
+    char32_t character = lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xc0) != 0x80)
+            return kReplacement;
+        character = character << 6 | (text.front() & 0x3f);
+    }
+    return length == 1 || length > 4 ? kReplacement : character;
+}
 
 TextLayout typeset(Fonts& fonts, const TextSettings& settings) {
     constexpr float kShrinkStep = 0.94f;
