@@ -2,6 +2,7 @@
 
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
+#include "content/worlds/town/town_scene.h"
 #include "shared/scenes.h"
 
 namespace kickstand {
@@ -10,6 +11,7 @@ Content gameContent() {
     Content content;
     addBikeTemplates(content);
     content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
+    content.addScene(SceneIndex::Town, "town", buildTownScene);
     return content;
 }
 

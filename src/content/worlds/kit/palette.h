@@ -5,10 +5,10 @@
 
 namespace kickstand::palette {
 
-inline constexpr Color asphalt = Color::hex(0x63666e);
-inline constexpr Color pavement = Color::hex(0xaaa7a2);
-inline constexpr Color kerb = Color::hex(0xd0cdc5);
-inline constexpr Color cobbles = Color::hex(0xb5a596);
+inline constexpr Color asphalt = Color::hex(0x767880);
+inline constexpr Color pavement = Color::hex(0xbdb9b1);
+inline constexpr Color kerb = Color::hex(0xdedbd3);
+inline constexpr Color cobbles = Color::hex(0xc4b6a5);
 inline constexpr Color concrete = Color::hex(0xbfbcb3);
 inline constexpr Color gravel = Color::hex(0xb3a48b);
 inline constexpr Color sand = Color::hex(0xe0c995);

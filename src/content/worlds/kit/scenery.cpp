@@ -1,0 +1,156 @@
+#include "content/worlds/kit/scenery.h"
+
+#include "content/worlds/kit/baked_scenery.h"
+#include "content/worlds/kit/roads.h"
+#include "content/worlds/kit/terrain.h"
+#include "platform/world.h"
+
+#include <algorithm>
+
+namespace kickstand {
+namespace {
+
+constexpr float kFootShade = 0.78f;
+constexpr float kFootHeight = 1.2f; // where the darkening ends
+constexpr float kShadowLevel = kPavementLevel + 0.01f;
+
+/// Returns the vertices that it added.
+std::span<Vertex> append(Mesh& to, const Mesh& mesh, const Pose& pose = {}, float scale = 1) {
+    const auto first = std::uint32_t(to.vertices.size());
+    for (const Vertex& vertex : mesh.vertices)
+        to.vertices.push_back({pose.position + pose.rotation * (vertex.position * scale),
+                               pose.rotation * vertex.normal, vertex.uv, vertex.color});
+    for (std::uint32_t index : mesh.indices)
+        to.indices.push_back(first + index);
+    return std::span(to.vertices).subspan(first);
+}
+
+void darkenTowards(float ground, std::span<Vertex> vertices) {
+    for (Vertex& vertex : vertices)
+        if (const float height = vertex.position.y - ground; height < kFootHeight)
+            vertex.color = vertex.color.unpacked().shaded(lerp(kFootShade, 1, height / kFootHeight));
+}
+
+/// The corners of the smallest convex outline around the points, clockwise from above.
+Outline convexHull(Outline points) {
+    std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
+    Outline hull;
+    for (int side = 0; side < 2; ++side) {
+        const std::size_t first = hull.size();
+        for (Vec2 point : points) {
+            while (hull.size() >= first + 2) {
+                const Vec2 a = hull.back() - hull.end()[-2], b = point - hull.back();
+                if (a.x * b.y - a.y * b.x < -1e-3f)
+                    break;
+                hull.pop_back();
+            }
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+Plot plotOf(const Prop& prop, Vec3 position, float yaw, float scale) {
+    return {onMap(position), prop.footprint * scale, yaw};
+}
+
+} // namespace
+
+Scenery::Scenery() : baked_(std::make_unique<BakedScenery>()) {}
+Scenery::~Scenery() = default;
+
+void Scenery::paintShadows(Vec3 sunAngles, const Terrain* terrain) {
+    sunlight_ = euler(sunAngles) * kForward;
+    terrain_ = terrain;
+}
+
+void Scenery::place(const Prop& prop, Vec3 position, float yaw, float scale) {
+    place(prop, {position, angleAxis(yaw, kUp)}, scale);
+}
+
+void Scenery::place(const Prop& prop, const Station& station) {
+    place(prop, station.pose(), 1);
+}
+
+bool Scenery::tryPlace(const Prop& prop, Vec3 position, float yaw, float scale) {
+    const bool isFree = land_.isFree(plotOf(prop, position, yaw, scale));
+    if (isFree)
+        place(prop, position, yaw, scale);
+    return isFree;
+}
+
+void Scenery::place(const Prop& prop, const Pose& pose, float scale) {
+    const auto add = [&](const Mesh& mesh, SceneryLayer layer) {
+        return mesh.indices.empty() ? std::span<Vertex>()
+                                    : append(baked_->meshAt(pose.position, layer), mesh, pose, scale);
+    };
+    darkenTowards(pose.position.y, add(prop.body, SceneryLayer::Body));
+    darkenTowards(pose.position.y, add(prop.fine, SceneryLayer::Fine));
+    darkenTowards(pose.position.y, add(prop.distant, SceneryLayer::Distant));
+    add(prop.glow, SceneryLayer::Glow);
+    for (const Inscription& inscription : prop.inscriptions)
+        add(baked_->letter(inscription), SceneryLayer::Lettering);
+    if (sunlight_)
+        for (const Path& caster : prop.shadowCasters)
+            append(baked_->meshAt(pose.position, SceneryLayer::Shadow), shadowOf(caster, pose, scale));
+
+    if (!prop.solid.indices.empty())
+        append(baked_->solid(prop.tag), prop.solid, pose, scale);
+    if (prop.footprint.x > 0)
+        land_.claim(plotOf(prop, pose.position, headingOf(pose.rotation * kForward), scale));
+}
+
+Mesh Scenery::shadowOf(const Path& caster, const Pose& pose, float scale) const {
+    Outline thrown;
+    for (Vec3 point : caster) {
+        const Vec3 offset = pose.rotation * (point * scale);
+        thrown.push_back(onMap(offset + *sunlight_ * (std::max(offset.y, 0.0f) / -sunlight_->y)));
+    }
+    Mesh shadow;
+    for (Vec2 corner : convexHull(thrown)) {
+        const Vec2 place = onMap(pose.position) + corner;
+        shadow.vertices.push_back(
+            {atHeight(place, (terrain_ ? terrain_->at(place) : pose.position).y + kShadowLevel)});
+    }
+    for (std::uint32_t corner = 2; corner < shadow.vertices.size(); ++corner)
+        shadow.indices.insert(shadow.indices.end(), {0, corner - 1, corner});
+    return shadow;
+}
+
+void Scenery::addGround(const Mesh& mesh, std::string_view tag) {
+    baked_->spread(mesh, SceneryLayer::Ground);
+    if (!tag.empty())
+        addSolid(mesh, tag);
+}
+
+void Scenery::addPaint(const Mesh& mesh) {
+    addGround(mesh);
+}
+
+void Scenery::addWater(const Mesh& mesh) {
+    baked_->spread(mesh, SceneryLayer::Water);
+}
+
+void Scenery::addSolid(const Mesh& mesh, std::string_view tag) {
+    if (!mesh.indices.empty())
+        append(baked_->solid(tag), mesh);
+}
+
+void Scenery::addTrigger(const Pose& pose, Vec3 size, std::string_view tag) {
+    baked_->triggers.push_back({pose, size, std::string(tag)});
+}
+
+Object addScenery(Object parent, std::string_view name, const std::function<void(Scenery&)>& build) {
+    const auto baked = parent.world().assets().get(name, [&] {
+        Scenery scenery;
+        build(scenery);
+        scenery.baked_->finish();
+        return std::move(*scenery.baked_);
+    });
+    baked->addTo(parent);
+    return parent;
+}
+
+} // namespace kickstand

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kickstand {
+
+class Scene;
+
+/// The main ride scene.
+void buildTownScene(Scene& scene);
+
+} // namespace kickstand
