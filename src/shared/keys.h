@@ -92,7 +92,7 @@ inline constexpr std::string_view circuitLapRecord = "timeattack2";
 inline constexpr std::string_view wheelieLapRecord = "wheeliechallenge"; ///< 666 is none.
 
 // Career totals, which the achievements have targets for. All but the first are whole numbers.
-inline constexpr std::string_view totalWheelies = "totalwheelies";
+inline constexpr std::string_view totalWheelies = "totalwheelies"; ///< Kilometres.
 inline constexpr std::string_view stuntsDone = "stuntsrecord";
 inline constexpr std::string_view flipsDone = "fliprecord";
 inline constexpr std::string_view donutsDone = "donutsrecord";

@@ -16,4 +16,7 @@ int storedModel(const Prefs& prefs);
 
 int storedPartStage(const Prefs& prefs, PartSlot slot, int model);
 
+/// Adds one to a career total, which stops at what an int holds.
+void countOneMore(Prefs& prefs, std::string_view key);
+
 } // namespace kickstand

@@ -5,6 +5,7 @@
 #include "riding/bike_spawn.h"
 #include "shared/number_text.h"
 #include "shared/scenes.h"
+#include "shared/stored.h"
 #include "shared/wallet.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void rendercamera::buybike() {
     setText("coins", coinText(wallet.add(-offer.prize)));
     GarageBikeRecord::fromShop(offer.mopo).saveInUse(prefs());
     if (offer.prize > 0)
-        prefs().setInt(keys::bikesBought, std::clamp(prefs().getInt(keys::bikesBought), 0, 1'000'000) + 1);
+        countOneMore(prefs(), keys::bikesBought);
     returnToWorkshop();
 }
 

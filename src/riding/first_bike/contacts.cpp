@@ -10,6 +10,7 @@
 #include "riding/bike_spawn.h"
 #include "riding/sound_player.h"
 #include "shared/scenes.h"
+#include "shared/stored.h"
 #include "shared/wallet.h"
 
 namespace kickstand {
@@ -55,7 +56,7 @@ void BikeControl::onCollisionEnter(const Collision& collision) {
     } else if (ready && tag == "Humans") {
         bikespawn->spawncoinsbowling();
         CoinWallet(prefs()).add(kBowlingCoins);
-        prefs().setInt(keys::bowlings, prefs().getInt(keys::bowlings) + 1);
+        countOneMore(prefs(), keys::bowlings);
     } else if (tag == "lava" && Wheelie < 1) {
         burnInLava();
     } else if (tag == "nollaus") {

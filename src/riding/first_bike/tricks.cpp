@@ -5,6 +5,7 @@
 #include "riding/bike_control.h"
 #include "riding/bike_spawn.h"
 #include "shared/number_text.h"
+#include "shared/stored.h"
 #include "shared/wallet.h"
 
 #include <fmt/core.h>
@@ -17,6 +18,7 @@ constexpr float kDistancePerSpeed = 0.005f; ///< A step.
 constexpr float kWheelieCountsAbove = 10;   ///< Degrees.
 constexpr float kEndoCountsAbove = 5;
 constexpr float kBarScrapesAbove = 100;
+constexpr int kStuntCountsFrom = 100; ///< Coins. A smaller trick is no step towards a trophy.
 
 struct Trick {
     float coinsEach;             ///< For a unit of distance, or a drift point.
@@ -68,7 +70,7 @@ void BikeControl::trackWheelie() {
         showGrade(*currentwheelie, kWheelie, mytime);
     } else if (std::exchange(eturengasoliylhaal, false)) {
         keepRecord(mytime, keys::wheelieRecord, keys::wheelieRecordBike);
-        prefs().setFloat(keys::totalWheelies, prefs().getFloat(keys::totalWheelies) + mytime);
+        prefs().setFloat(keys::totalWheelies, prefs().getFloat(keys::totalWheelies) + mytime / 1000);
         payForTrick(std::exchange(mytime, 0) * kWheelie.coinsEach);
     }
 }
@@ -143,6 +145,8 @@ void BikeControl::recordTopSpeed() {
 void BikeControl::payForTrick(float coins) {
     const int amount = roundToInt(coins);
     CoinWallet(prefs()).add(amount);
+    if (amount >= kStuntCountsFrom)
+        countOneMore(prefs(), keys::stuntsDone);
     currentwheelie->setText("");
     bikespawn->coins = float(amount);
     bikespawn->spawncoins();

@@ -60,7 +60,8 @@ std::string challengesWon(const Prefs& prefs) {
 }
 
 std::string courseLevel(const Prefs& prefs) {
-    return joined("Level ", std::clamp(prefs.getInt(keys::highestCourseLevel), 0, 99) + 1, " reached");
+    return joined("Level ", std::clamp(prefs.getInt(keys::highestCourseLevel), 0, kCourseLevelCount - 1) + 1,
+                  " reached");
 }
 
 /// What a card does, where that is not a case of the hub.
