@@ -72,7 +72,29 @@ void Link::refresh() {
                           : End{simulation.immovable, {anchor, rotationOf(above) * *restRotation_}};
     const End own = endOn(Body::of(*component), {});
     constraint_ = std::visit([&](const auto& kind) { return makeConstraint(kind, upper, own); }, settings_);
+    constraint_->setUserConstraintPtr(this);
+    upperAnchor_ = upper.pose.position;
+    ownAnchor_ = own.pose.position;
     simulation.dynamics.addConstraint(constraint_.get(), true);
+}
+
+void Link::closeGap() {
+    constexpr float kWidestGap = 0.03f;
+    const btRigidBody& upper = constraint_->getRigidBodyA();
+    btRigidBody& own = constraint_->getRigidBodyB();
+    const btVector3 gap =
+        upper.getWorldTransform() * toBullet(upperAnchor_) - own.getWorldTransform() * toBullet(ownAnchor_);
+    if (gap.length() > kWidestGap)
+        own.translate(gap * (1 - kWidestGap / gap.length()));
+    if (upper.isStaticObject())
+        return;
+
+    const Vec3 from = fromBullet(upper.getCenterOfMassPosition());
+    const Vec3 to = fromBullet(own.getCenterOfMassPosition());
+    const Ray ray{from, normalized(to - from)};
+    if (const auto hit =
+            simulationOf(joint_.world()).raycast(ray, distance(from, to), kAllLayers, Hits::Ground))
+        own.translate(toBullet(hit->point + hit->normal * kWidestGap - to));
 }
 
 void Link::withdraw() {

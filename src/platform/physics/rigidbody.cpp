@@ -24,8 +24,13 @@ float Rigidbody::mass() const {
 }
 
 void Rigidbody::setMass(float mass) {
-    if (mass != std::exchange(body_->settings.mass, mass))
-        body_->applyMass();
+    RigidbodySettings& settings = body_->settings;
+    if (mass == settings.mass)
+        return;
+    if (settings.inertia)
+        *settings.inertia *= mass / settings.mass;
+    settings.mass = mass;
+    body_->applyMass();
 }
 
 float Rigidbody::drag() const {

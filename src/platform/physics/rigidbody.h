@@ -49,7 +49,7 @@ public:
     ~Rigidbody() override;
 
     float mass() const;
-    void setMass(float mass);
+    void setMass(float mass); ///< The inertia changes in proportion.
     float drag() const;
     void setDrag(float drag);
     float angularDrag() const;

@@ -24,11 +24,17 @@ public:
     /// Lets go, and asks for a `refresh` before the next step.
     void withdraw();
 
+    /// Draws the body back to its anchor if the step has left the joint visibly open, as it does when one
+    /// limb is stopped by an obstacle and the rest fly on. A limb that has got through a surface is brought
+    /// back to this side.
+    void closeGap();
+
 private:
     Joint& joint_;
     JointSettings settings_;
     std::optional<Quat> restRotation_; ///< In the space of the body above, or of the world.
     std::unique_ptr<btTypedConstraint> constraint_;
+    Vec3 upperAnchor_, ownAnchor_; ///< In Bullet's frames of the two bodies.
 };
 
 } // namespace kickstand

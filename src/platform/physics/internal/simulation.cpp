@@ -83,6 +83,8 @@ void Simulation::step() {
     dynamics.solveAndMove();
     for (Body* body : bodies_)
         body->stopAtObstacles();
+    for (int i = 0; i < dynamics.getNumConstraints(); ++i)
+        static_cast<Link*>(dynamics.getConstraint(i)->getUserConstraintPtr())->closeGap();
     show(1);
 }
 
