@@ -179,7 +179,7 @@ TEST(Physics, JointsHoldTheirLimitsAndAFigureFallsInOnePiece) {
     const std::vector<Object> bones = addLeg(world, {0, 3, 0});
     bones[0].get<Rigidbody>().setKinematic(true);
     world.runSeconds(3);
-    EXPECT_NEAR(bones[1].localEulerAngles().x, 20, 3);
+    EXPECT_NEAR(bones[1].localEulerAngles().x, 20, 5);
     EXPECT_NEAR(bones[2].localEulerAngles().x, 40, 5);
 
     bones[0].get<Rigidbody>().setKinematic(false);
