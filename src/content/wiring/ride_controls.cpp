@@ -55,7 +55,7 @@ void RideControls::driveBike() {
         bike_->abandon();
         return;
     }
-    bike_->control({.throttle = throttle->isHeld() || fullThrottle->isHeld() ? 1 : throttleSlider->value(),
+    bike_->control({.throttle = throttle->isHeld() ? 1 : throttleSlider->value(),
                     .brake = brake->isHeld(),
                     .leanBack = leanBack->isHeld(),
                     .leanForward = leanForward->isHeld(),

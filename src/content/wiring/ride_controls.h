@@ -9,7 +9,7 @@ namespace kickstand {
 /// Passes the ride screen's controls on to the bike that the camera follows, and takes up each new bike.
 class RideControls : public Behaviour {
 public:
-    Ref<Button> throttle, fullThrottle, brake, leanBack, leanForward, clutch, steerLeft, steerRight;
+    Ref<Button> throttle, brake, leanBack, leanForward, clutch, steerLeft, steerRight;
     Ref<Slider> throttleSlider;
     Object menu; ///< The controls are dead while it is on the screen.
 

@@ -12,6 +12,7 @@ namespace kickstand {
 namespace {
 
 constexpr float kNeedleEase = 0.3f; // of the way, each frame
+constexpr Vec3 kOneRowDown{0, -96, 0};
 
 /// Upwards, because the bike puts the nitro button away sideways, and the one must not undo the other.
 constexpr Vec3 kOutOfSight{0, 9990, 0};
@@ -71,6 +72,7 @@ void RideMenu::lateUpdate() {
         resume.setActive(false);
     else if (!resume.activeSelf())
         title->setText(info->text().empty() ? "Wipeout!" : "Finished");
+    headline.setLocalPosition(resume.activeSelf() || !info->text().empty() ? Vec3() : kOneRowDown);
     restart->color = resume.activeSelf() ? theme::raised : theme::accent;
     soundCaption->setText(prefs().getInt(keys::muted) == 1 ? "Sound:\nOff" : "Sound:\nOn");
 }

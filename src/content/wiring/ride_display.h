@@ -40,6 +40,7 @@ public:
     Ref<RideControls> controls;
     Object riding; ///< All that is put away while the menu shows.
     Object resume;
+    Object headline; ///< Moves down when neither the resume button nor a reward fills the row below it.
     Ref<Image> restart;
     Ref<Text> title, info, restartCaption, soundCaption;
 

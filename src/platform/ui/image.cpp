@@ -11,7 +11,8 @@ Image::Image(const ImageSettings& settings)
 
 void Image::paint(OverlayPainter& painter) {
     settings_.size = extent();
-    settings_.color = color;
+    settings_.color =
+        painter.brush.highlight > 0 && settings_.pressedColor.a > 0 ? settings_.pressedColor : color;
     settings_.sprite = sprite;
     settings_.borderColor = borderColor;
     settings_.fillAmount = fillAmount;

@@ -42,6 +42,7 @@ struct ImageSettings {
     Fill fill = Fill::Horizontal;
     float fillAmount = 1;
     Arc arc;
+    Color pressedColor = colors::clear; ///< If not clear, stands in for `color` while its button is held.
     bool stretch = false;
     bool blocksTouches = true; ///< Even where it is transparent.
 };

@@ -14,7 +14,7 @@ namespace kickstand {
 
 namespace {
 
-constexpr float kPressedHighlight = 0.3f;
+constexpr float kPressedHighlight = 0.18f;
 constexpr float kPressedOpacity = 1.6f; // a see-through button turns nearly solid
 constexpr float kPressedScale = 0.95f;
 constexpr float kPressedLargestShrink = 6; // units, so that a wide button dips no more than a small one

@@ -115,10 +115,12 @@ TEST_F(UiTest, APanelBlocksFingersAndKeys) {
     EXPECT_TRUE(controls[0].covered);
     EXPECT_FALSE(controls[1].covered);
 
+    canvas.child("under").get<Button>().onClick.clear();
     key(Key::P, true);
     window.setLocalPosition({9990, 0, 0});
     world.runSeconds(0.2f);
-    EXPECT_EQ(takeHeard(), "over+ over- under+ ") << "a key that stays down takes what comes within reach";
+    EXPECT_EQ(takeHeard(), "over+ over- under+ ")
+        << "a key that stays down takes a hold-to-act button that comes within reach";
 }
 
 TEST_F(UiTest, ADragOnAListScrollsItInsteadOfClicking) {

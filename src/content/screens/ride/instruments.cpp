@@ -29,7 +29,7 @@ Image& addScale(Object dial, std::string_view name, float from, float to, Color 
 /// A stroke across the rim, on an arm that turns about the middle of the dial.
 Object addRadialMark(Object dial, std::string_view name, float share, float radius, Vec2 size, Color color) {
     const Object arm = addGroup(dial, name).setLocalEulerAngles({0, 0, -kDialStart - kDialSweep * share});
-    addShape(arm, "stroke", {0, radius}, {.size = size, .color = color, .radius = kRound});
+    addShape(arm, "stroke", {0, radius}, {.size = size, .color = color});
     return arm;
 }
 

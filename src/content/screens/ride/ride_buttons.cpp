@@ -16,6 +16,7 @@ constexpr float kLargePad = 152;
 constexpr float kSmallPad = 112;
 constexpr float kGearPad = 80;
 constexpr float kThumbSlack = 16; // a pad is hit this far around its picture
+constexpr Color kLitPad = Color::hex(0xff3c00, 0.5f);
 
 // From the lower left corner; the right side is its mirror image. The throttle slider rises from the first.
 constexpr Vec2 kUnderThumb{104, 108};
@@ -41,7 +42,8 @@ Button& addPad(Object parent, std::string_view name, std::string_view caption, V
                                  .color = theme::glass,
                                  .radius = kRound,
                                  .border = 3,
-                                 .borderColor = look.ring});
+                                 .borderColor = look.ring,
+                                 .pressedColor = kLitPad});
     const Object face = addGroup(pad, "face");
     const float iconSize = look.size * (caption.empty() ? 0.6f : 0.46f);
     addIcon(face, look.icon, {0, caption.empty() ? 0 : look.size * 0.11f}, iconSize)
@@ -116,11 +118,11 @@ public:
         controls_.steerRight = addPad(pads, "steer right", "", {56, 0}, {.size = kSize, .icon = Icon::Right});
         controls_.steeringPads = pads.setActive(false);
 
-        const Object hint = addAnchored(riding_, "steering keys", edge::bottom, {0, 28});
-        addShape(hint, "back", {}, {.size = {144, 36}, .color = theme::glass, .radius = 12});
-        addKeyCap(hint, "A", {-52, 0});
+        const Object hint = addAnchored(riding_, "steering keys", edge::topLeft, {104, -136});
+        addShape(hint, "back", {}, {.size = {160, 36}, .color = theme::glass, .radius = 12});
+        addKeyCap(hint, "A", {-60, 0});
         addLabel(hint, "caption", "STEER", {}, {.style = {Font::Heading, 17, theme::text, 0.05f}});
-        addKeyCap(hint, "D", {52, 0});
+        addKeyCap(hint, "D", {60, 0});
         controls_.keyHints.push_back(hint);
     }
 
@@ -177,10 +179,12 @@ private:
         slider.onRelease.add(controls_, [&slider] { slider.setValue(0); });
         controls_.throttleSlider = slider;
 
-        controls_.fullThrottle = addButton(
+        Button& cap = addButton(
             group, "full throttle", "MAX", {0, 196},
             {.size = {kSize.x, theme::touch}, .kind = ButtonKind::Glass, .fontSize = 21, .radius = 24});
-        bindRideKeys(*controls_.fullThrottle, {0, -theme::touch / 2}, controls_);
+        bindRideKeys(cap, {0, -theme::touch / 2}, controls_);
+        cap.onPress.add(controls_, [&slider] { slider.setValue(1); });
+        cap.onRelease.add(controls_, [&slider] { slider.setValue(0); });
     }
 
     Object riding_;

@@ -47,13 +47,14 @@ void addChoices(Object menu, RideMenu& look, RideControls& controls) {
 
 void addHeadline(Object menu, RideMenu& look) {
     const float left = -kColumnX - kChoiceSize.x / 2;
-    look.title = addLabel(menu, "menutextia1", RideMenu::kPausedTitle, {left + 184, 176},
+    look.headline = addGroup(menu, "headline");
+    look.title = addLabel(look.headline, "menutextia1", RideMenu::kPausedTitle, {left + 184, 176},
                           {.style = {Font::Heading, 80},
                            .size = {368, 128},
                            .align = Align::Left,
                            .verticalAlign = VerticalAlign::Bottom,
                            .wrap = true});
-    addShape(menu, "title mark", {left + 36, 88},
+    addShape(look.headline, "title mark", {left + 36, 88},
              {.size = {72, 6}, .color = theme::accent, .radius = kRound});
 
     // Where the resume button was.

@@ -14,9 +14,9 @@ constexpr int kLargestPhased = 28;   // pixels; larger letters stand on whole pi
 constexpr float kShadowDrop = 0.06f; // font sizes
 constexpr float kOutlineWidth = 0.06f;
 
-/// Straight pieces that make an arc look round.
+/// Straight pieces that keep an arc within a third of a pixel of round.
 int segmentsFor(float radiusInPixels, float degrees) {
-    return int(std::ceil(std::sqrt(radiusInPixels) * std::abs(degrees) / 60));
+    return int(std::ceil(std::sqrt(radiusInPixels) * std::abs(degrees) / 90));
 }
 
 Vec2 clockwiseFromTop(float degrees) {
@@ -96,17 +96,26 @@ void OverlayPainter::box(const ImageSettings& image) {
                                                   outline[(i + 1) % count])});
 
     const float blur = 0.5f / pixelsPerUnit();
+    const bool bordered = image.border > 0 && image.borderColor.a > 0;
     if (const Color color = image.color; color.a > 0) {
+        // A strong border hides the edge, which then needs no fringe.
+        const bool edgeHidden = bordered && image.borderColor.a > 0.4f && image.softness == 0;
         const float edge = std::max(blur, image.softness / 2);
-        const std::uint32_t first = band(image, path, {{-edge, color}, {edge, color.withAlpha(0)}});
+        const std::uint32_t first = edgeHidden
+                                        ? band(image, path, {{-2 * blur, color}})
+                                        : band(image, path, {{-edge, color}, {edge, color.withAlpha(0)}});
+        const std::uint32_t stride = edgeHidden ? 1 : 2;
         for (std::uint32_t i = 2; i < count; ++i)
-            addTriangle(first, first + 2 * (i - 1), first + 2 * i);
+            addTriangle(first, first + stride * (i - 1), first + stride * i);
     }
-    if (const Color color = image.borderColor; image.border > 0 && color.a > 0) {
-        const float inner = -std::max(image.border, 2 * blur);
-        const Color none = color.withAlpha(0);
+    if (bordered) {
+        const Color color = image.borderColor, none = color.withAlpha(0);
+        const float inner = -image.border;
         useTexture(fonts_.atlas());
-        band({}, path, {{inner - blur, none}, {inner + blur, color}, {-blur, color}, {blur, none}});
+        if (image.border < 4 * blur)
+            band({}, path, {{inner - blur, none}, {inner / 2, color}, {blur, none}});
+        else
+            band({}, path, {{inner - blur, none}, {inner + blur, color}, {-blur, color}, {blur, none}});
     }
 }
 

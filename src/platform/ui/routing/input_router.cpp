@@ -130,7 +130,7 @@ Button* InputRouter::buttonFor(Key key, bool justPressed) const {
     for (const PlacedWidget& placed : std::views::reverse(layout.widgets())) {
         auto* button = placed.widget == placed.control ? dynamic_cast<Button*>(placed.control) : nullptr;
         if (button && button->interactable && std::ranges::count(button->keys, key) > 0 &&
-            (justPressed || !button->onRelease.empty()) && layout.pointOn(*button))
+            (justPressed || button->onClick.empty()) && layout.pointOn(*button))
             return button;
     }
     return nullptr;
