@@ -7,11 +7,12 @@ packages=(
     libglm-dev libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libgtest-dev
     libsdl2-dev libepoxy-dev libfreetype-dev libstb-dev libopenal-dev libsqlite3-dev
     libbullet-dev libbox2d-dev librecast-dev
+    libcpp-httplib-dev libssl-dev libsodium-dev libenet-dev ca-certificates
     libegl1 libegl-mesa0 libgles2 libgl1-mesa-dri
     fonts-league-spartan fonts-inter fonts-material-design-icons-iconfont
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(clang-format xvfb xauth xdotool)
+    packages+=(clang-format xvfb xauth xdotool openssl)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

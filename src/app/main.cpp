@@ -2,7 +2,9 @@
 #include "platform/shell.h"
 #include "platform/system/command_line.h"
 #include "platform/system/system.h"
+#include "server/server.h"
 #include "shared/scenes.h"
+#include "shared/service_settings.h"
 
 #include <fmt/core.h>
 
@@ -13,9 +15,11 @@ int main(int argc, char** argv) {
 
     WindowSettings window;
     WorldSettings settings{.seed = std::random_device()(), .sound = SoundOutput::Device, .opensLinks = true};
+    std::string server;
 
     CommandLine commandLine("Kickstand: wheelies, endos and drifts on mopeds and motorbikes.");
     commandLine.option("--profile", settings.profile, "The folder of the saved game");
+    commandLine.option("--server", server, "Where rankings and rooms are: [https://]HOST[:PORT]");
     commandLine.option("--size", window.size, "The size of the window");
     commandLine.flag("--fullscreen", window.fullscreen, "Fill the screen");
     if (const auto exitCode = commandLine.parse(argc, argv))
@@ -24,6 +28,8 @@ int main(int argc, char** argv) {
     try {
         if (settings.profile.empty())
             settings.profile = defaultProfileFolder();
+        settings.server =
+            linkToServer(server.empty() ? ServiceSettings::load().server : server, settings.profile);
         Shell shell(gameContent(), window, settings);
         shell.world().loadScene(SceneIndex::Garage);
         shell.run();

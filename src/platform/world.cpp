@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/cloud/cloud.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
@@ -29,6 +30,7 @@ World::World(Content content, const WorldSettings& settings)
     animation_ = std::make_unique<Animation>(*this);
     graphics_ = std::make_unique<Graphics>(*this, renderer_);
     ui_ = std::make_unique<Ui>(*this);
+    cloud_ = std::make_unique<Cloud>(settings.server, settings.profile, log_);
 }
 
 World::~World() {
@@ -42,6 +44,7 @@ void World::frame(Drawing drawing) {
 
     input_->beginFrame();
     ui_->handleInput();
+    cloud_->deliver();
     behaviours.startPending();
 
     runPhysicsSteps();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cloud/server_link.h"
 #include "platform/core/assets.h"
 #include "platform/core/clock.h"
 #include "platform/core/content.h"
@@ -13,6 +14,7 @@ namespace kickstand {
 
 class Animation;
 class Audio;
+class Cloud;
 class Graphics;
 class Input;
 class Navigation;
@@ -37,6 +39,7 @@ struct WorldSettings {
     Renderer* renderer = nullptr; ///< Outlives the world. Without one, nothing is drawn.
     SoundOutput sound = SoundOutput::None;
     bool opensLinks = false; ///< Whether a link reaches the system's browser.
+    ServerLink server;
     LogLevel logFrom = LogLevel::Warning;
 };
 
@@ -83,6 +86,7 @@ public:
     Animation& animation() { return *animation_; }
     Graphics& graphics() { return *graphics_; }
     Ui& ui() { return *ui_; }
+    Cloud& cloud() { return *cloud_; }
 
 private:
     void runPhysicsSteps();
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<Animation> animation_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Cloud> cloud_;
 
     const SceneRecipe* loaded_ = nullptr;
     const SceneRecipe* requested_ = nullptr;

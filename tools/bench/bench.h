@@ -19,6 +19,7 @@ double residentMegabytes();
 // The benchmarks, each listed by name in main.cpp.
 void lookUps();
 void idleObjects();
+void cloudServer();
 void garageStart();
 void storeCommits();
 

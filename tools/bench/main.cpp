@@ -15,10 +15,8 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"lookup", lookUps},
-    {"idle", idleObjects},
-    {"garage", garageStart},
-    {"store", storeCommits},
+    {"lookup", lookUps},     {"idle", idleObjects},   {"cloud", cloudServer},
+    {"garage", garageStart}, {"store", storeCommits},
 };
 
 } // namespace

@@ -53,8 +53,11 @@ void Driver::execute(const Line& line) {
 }
 
 void Driver::runFrames(int count) {
-    for (int frame = 0; frame < count; ++frame)
+    for (int frame = 0; frame < count; ++frame) {
+        if (pacer_)
+            framesDue_ = (framesDue_ > 0 ? framesDue_ : pacer_->waitForFrames()) - 1;
         world_.frame();
+    }
 }
 
 void Driver::pref(const Line& line) {

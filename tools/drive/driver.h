@@ -3,8 +3,10 @@
 #include "drive/script.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
+#include "platform/system/frame_pacer.h"
 
 #include <map>
+#include <optional>
 
 namespace kickstand {
 struct ControlInfo;
@@ -21,6 +23,9 @@ public:
     /// Runs the lines in turn. Throws a Failure that names the line if one fails or the game faults.
     void run(std::string_view script);
     void execute(const Line& line);
+
+    /// From now on frames take their sixtieth of a second, as they must when others share the server.
+    void keepRealTime() { pacer_.emplace(); }
 
     /// What `print` would show for a name such as "pref:coins" or "text:Speed".
     std::string value(std::string_view name);
@@ -62,6 +67,8 @@ private:
     Random random_;
     std::map<std::string, Finger> fingers_;
     long nextFinger_ = 0;
+    std::optional<FramePacer> pacer_;
+    int framesDue_ = 0;
 };
 
 int framesIn(double seconds);

@@ -2,12 +2,13 @@
 #include "drive/driver.h"
 #include "platform/render/renderer.h"
 #include "platform/system/command_line.h"
+#include "platform/system/temporary_folder.h"
 #include "platform/system/window.h"
 #include "platform/world.h"
+#include "server/server.h"
 
 #include <fmt/core.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,19 +17,6 @@ namespace {
 
 /// Ends the game and starts it again on the same profile.
 constexpr std::string_view kRelaunch = "relaunch";
-
-struct TemporaryFolder {
-    std::string path = std::filesystem::temp_directory_path() / "kickstand-XXXXXX";
-
-    TemporaryFolder() {
-        if (!mkdtemp(path.data()))
-            throw Failure("cannot make a temporary profile");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 /// Something to draw on, for the scripts that take pictures.
 struct Darkroom {
@@ -59,7 +47,11 @@ void play(const std::string& script, WorldSettings settings) {
 
     std::optional<World> world;
     std::optional<Driver> driver;
-    const auto launch = [&] { driver.emplace(world.emplace(gameContent(), settings), settings.seed); };
+    const auto launch = [&] {
+        driver.emplace(world.emplace(gameContent(), settings), settings.seed);
+        if (!settings.server.waitsForAnswers)
+            driver->keepRealTime();
+    };
     launch();
     forEachLine(script, [&](const Line& line) {
         if (line.command() != kRelaunch)
@@ -77,11 +69,12 @@ int main(int argc, char** argv) {
     using namespace kickstand;
 
     WorldSettings settings;
-    std::string script = "-", date = "2026-06-20";
+    std::string script = "-", date = "2026-06-20", server;
     int seed = 1;
     CommandLine commandLine("Plays Kickstand from a script, without a window and as fast as it goes.");
     commandLine.option("script", script, "A file of commands, or - for standard input");
     commandLine.option("--profile", settings.profile, "The folder of the saved game; a fresh one by default");
+    commandLine.option("--server", server, "Play in real time against [https://]HOST[:PORT]");
     commandLine.option("--size", settings.screenSize, "The size of the screen");
     commandLine.option("--seed", seed, "Decides every random draw");
     commandLine.option("--date", date, "Today, as YYYY-MM-DD; by default one fixed day, so that runs repeat");
@@ -89,9 +82,11 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     try {
-        const drive::TemporaryFolder fresh;
+        const TemporaryFolder fresh;
         if (settings.profile.empty())
-            settings.profile = fresh.path;
+            settings.profile = fresh.path();
+        settings.server = linkToServer(server, settings.profile);
+        settings.server.waitsForAnswers = server.empty();
         settings.seed = seed;
         settings.date = drive::dateFrom(date);
         drive::play(drive::readScript(script), settings);

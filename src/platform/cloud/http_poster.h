@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/cloud/server_link.h"
+
+#include <memory>
+#include <mutex>
+
+namespace httplib {
+class Client;
+}
+
+namespace kickstand {
+
+struct HttpReply {
+    int status = 0;
+    std::string body;
+};
+
+/// Posts JSON to one server, and never takes longer than the link's time-out allows.
+class HttpPoster {
+public:
+    explicit HttpPoster(ServerLink link);
+    ~HttpPoster();
+
+    /// Throws if no whole answer comes.
+    HttpReply post(const std::string& path, const std::string& token, const std::string& body);
+
+    /// From another thread: ends the post that is under way, and refuses any more.
+    void abort();
+
+private:
+    httplib::Client& client();
+
+    ServerLink link_;
+    std::mutex mutex_;
+    std::unique_ptr<httplib::Client> client_;
+    bool aborted_ = false;
+};
+
+} // namespace kickstand

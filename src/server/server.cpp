@@ -1,0 +1,47 @@
+#include "server/server.h"
+
+#include "server/cloud/cloud_api.h"
+#include "server/cloud/cloud_listener.h"
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+namespace kickstand {
+
+namespace {
+
+std::string databaseIn(const std::string& folder) {
+    if (folder.empty())
+        return ":memory:";
+    std::filesystem::create_directories(folder);
+    return std::filesystem::path(folder) / "cloud.db";
+}
+
+} // namespace
+
+Server::Server(const ServerSettings& settings)
+    : log_(settings.logFrom),
+      api_(std::make_unique<CloudApi>(databaseIn(settings.data), [] { return std::time(nullptr); })),
+      cloud_(std::make_unique<CloudListener>(*api_, settings, log_)), address_{
+                                                                          settings.listen, cloud_->port(),
+                                                                          !settings.certificate.empty()} {}
+
+Server::~Server() = default;
+
+ServerLink linkToServer(const std::string& name, const std::string& profile) {
+    if (!name.empty())
+        return {[address = ServerAddress::parse(name)] { return address; }};
+
+    struct Own {
+        std::mutex mutex;
+        std::optional<Server> server;
+    };
+    const ServerSettings settings{.data = profile.empty() ? "" : std::filesystem::path(profile) / "server"};
+    return {[own = std::make_shared<Own>(), settings] {
+        const std::lock_guard lock(own->mutex);
+        return (own->server ? *own->server : own->server.emplace(settings)).address();
+    }};
+}
+
+} // namespace kickstand
