@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "content/wiring/autopilot.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
@@ -35,7 +36,7 @@ void Driver::execute(const Line& line) {
         {"tap", &Driver::tap},       {"hold", &Driver::hold},         {"release", &Driver::release},
         {"slide", &Driver::slide},   {"drag", &Driver::drag},         {"key", &Driver::key},
         {"type", &Driver::type},     {"tilt", &Driver::tilt},         {"move", &Driver::move},
-        {"monkey", &Driver::monkey}, {"print", &Driver::print},       {"expect", &Driver::expect},
+        {"monkey", &Driver::monkey}, {"autopilot", &Driver::autopilot}, {"print", &Driver::print},       {"expect", &Driver::expect},
         {"until", &Driver::until},   {"controls", &Driver::controls}, {"shot", &Driver::shot},
     };
     const auto command = std::ranges::find(kCommands, line.command(), &Command::name);
@@ -185,6 +186,14 @@ void Driver::move(const Line& line) {
         object.setEulerAngles({0, line.number(4), 0});
     if (auto* body = object.tryGet<Rigidbody>())
         body->stop();
+}
+
+void Driver::autopilot(const Line& line) {
+    Autopilot pilot(world_);
+    for (int left = framesIn(line.number(0)); left > 0; --left) {
+        pilot.steer();
+        runFrames(1);
+    }
 }
 
 void Driver::print(const Line& line) {

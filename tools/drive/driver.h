@@ -44,6 +44,7 @@ private:
     void type(const Line& line);
     void tilt(const Line& line);
     void move(const Line& line);
+    void autopilot(const Line& line);
     void monkey(const Line& line);
     void print(const Line& line);
     void expect(const Line& line);

@@ -44,9 +44,9 @@ struct Tuning {
 };
 
 constexpr Tuning kTunings[] = {
-    {60, 2.5f, 1000, 12, 4, 42, 15.2f}, // a moped
-    {130, 2.5f, 1000, 17, 5, 29, 7.7f}, // a supermoto
-    {280, 3, 1300, 20, 6, 17.2f, 3.8f}, // a superbike
+    {60, 3.2f, 1000, 12, 4, 42, 15.2f}, // a moped
+    {130, 3.4f, 1000, 17, 5, 29, 7.7f}, // a supermoto
+    {280, 3.8f, 1300, 20, 6, 17.2f, 3.8f}, // a superbike
 };
 
 Tuning tuningFor(float topSpeed) {

@@ -149,6 +149,27 @@ TEST(Physics, ABoxSlidesOverTheSeamsOfAMesh) {
     EXPECT_TRUE(isNear(crate.object().position(), {0.3f, 0.5f, 2.7f}, 1));
 }
 
+TEST(Physics, TumblingSlabsAndLimbsStayAboveAMesh) {
+    TestWorld world;
+    addGround(world);
+    Random random(7);
+    std::vector<Object> things;
+    for (int i = 0; i < 40; ++i) {
+        const Object thing = things.emplace_back(world.create("thing", {8 * i - 160, random.real(2, 3), 0}));
+        thing.setEulerAngles({random.real(0, 360), random.real(0, 360), 0});
+        if (i % 2 == 0)
+            thing.add<BoxCollider>(BoxColliderSettings{.size = {0.7f, 1.7f, 0.24f}});
+        else
+            thing.add<CapsuleCollider>(CapsuleColliderSettings{.radius = 0.05f, .height = 0.5f});
+        Rigidbody& body = thing.add<Rigidbody>();
+        body.setVelocity({0, -random.real(3, 12), 5});
+        body.setAngularVelocity({random.real(-9, 9), random.real(-9, 9), random.real(-9, 9)});
+    }
+    world.runSeconds(2);
+    for (Object thing : things)
+        EXPECT_GT(thing.position().y, 0.03f) << thing.position().x;
+}
+
 TEST(Physics, RaysSeeTheNearestSolidColliderOfTheirLayers) {
     TestWorld world;
     const Object ground = addGround(world);

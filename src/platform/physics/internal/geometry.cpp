@@ -21,6 +21,10 @@ constexpr float kHullMargin = 0.01f;
 constexpr float kSmallestSize = 0.001f;
 
 /// A corner's bits say on which side of x, y and z it lies.
+Vec3 boxCorner(Vec3 halfSize, int bits) {
+    return halfSize * Vec3(bits & 1 ? 1 : -1, bits & 2 ? 1 : -1, bits & 4 ? 1 : -1);
+}
+
 constexpr int kBoxCorners[] = {0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5, 0, 1, 5, 0, 5, 4,
                                2, 6, 7, 2, 7, 3, 0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6};
 
@@ -105,8 +109,10 @@ Geometry::Geometry(const ColliderSettings& settings, Vec3 scale, MeshTrees* tree
 
 void Geometry::build(const BoxColliderSettings& box, MeshTrees*) {
     centre_ = box.centre * scale_;
-    shape_ =
-        std::make_unique<btBoxShape>(toBullet(glm::max(glm::abs(box.size * scale_) / 2.0f, kSmallestSize)));
+    const Vec3 halfSize = glm::max(glm::abs(box.size * scale_) / 2.0f, kSmallestSize);
+    shape_ = std::make_unique<btBoxShape>(toBullet(halfSize));
+    for (int bits = 0; bits < 8; ++bits)
+        tips_.push_back(boxCorner(halfSize, bits));
 }
 
 void Geometry::build(const SphereColliderSettings& sphere, MeshTrees*) {
@@ -121,6 +127,10 @@ void Geometry::build(const CapsuleColliderSettings& capsule, MeshTrees*) {
     const float radius = capsule.radius * std::max(stretch[(along + 1) % 3], stretch[(along + 2) % 3]);
     const float shaft = std::max(capsule.height * stretch[along] - 2 * radius, kSmallestSize);
     centre_ = capsule.centre * scale_;
+    Vec3 cap;
+    cap[along] = shaft / 2;
+    tips_ = {cap, -cap};
+    tipRadius_ = radius;
     switch (capsule.axis) {
     case CapsuleAxis::X: shape_ = std::make_unique<btCapsuleShapeX>(radius, shaft); break;
     case CapsuleAxis::Y: shape_ = std::make_unique<btCapsuleShape>(radius, shaft); break;
@@ -173,7 +183,7 @@ void Geometry::appendTriangles(const btTransform& placed, std::vector<Vec3>& cor
             append(corner(i));
     else
         for (int bits : kBoxCorners)
-            append(halfSize_ * Vec3(bits & 1 ? 1 : -1, bits & 2 ? 1 : -1, bits & 4 ? 1 : -1));
+            append(boxCorner(halfSize_, bits));
 }
 
 } // namespace kickstand

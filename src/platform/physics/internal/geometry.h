@@ -40,6 +40,10 @@ public:
     /// Half its smallest width: a move shorter than this cannot take it through anything.
     float thickness() const { return thickness_; }
 
+    /// A box's corners, or the centres of a capsule's two caps; other forms have none.
+    std::span<const Vec3> tips() const { return tips_; }
+    float tipRadius() const { return tipRadius_; }
+
     /// Of one of a mesh's triangles, in its own space.
     Vec3 faceNormal(int triangle) const;
 
@@ -60,6 +64,8 @@ private:
     Vec3 centre_;
     Vec3 halfSize_;
     float thickness_ = 0;
+    std::vector<Vec3> tips_;
+    float tipRadius_ = 0;
     std::shared_ptr<const Mesh> mesh_;
     std::shared_ptr<btCollisionShape> shape_;
 };

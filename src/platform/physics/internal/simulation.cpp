@@ -4,6 +4,7 @@
 #include "platform/physics/internal/collider_shape.h"
 #include "platform/physics/internal/convert.h"
 #include "platform/physics/internal/link.h"
+#include "platform/physics/internal/mesh_contacts.h"
 
 #include <algorithm>
 
@@ -16,20 +17,6 @@ int depthOf(const Body* body) {
     for (Object above = body->object().parent(); above; above = above.parent())
         ++depth;
     return depth;
-}
-
-/// Makes a contact with a mesh push straight out of its triangle. Left alone, the edge between two triangles
-/// of a flat road would trip whatever slides over it.
-void alignWithFace(btManifoldPoint& point, const ColliderShape& mesh, int triangle,
-                   const ColliderShape& other, bool meshIsSecond) {
-    btVector3 face = mesh.transform().getBasis() * toBullet(mesh.geometry().faceNormal(triangle));
-    if (face.fuzzyZero())
-        return;
-    const btVector3& onMesh = meshIsSecond ? point.getPositionWorldOnB() : point.getPositionWorldOnA();
-    const bool inFront = face.dot(other.transform().getOrigin() - onMesh) >= 0;
-    point.m_normalWorldOnB = inFront == meshIsSecond ? face : -face;
-    point.setDistance(
-        (point.getPositionWorldOnA() - point.getPositionWorldOnB()).dot(point.m_normalWorldOnB));
 }
 
 } // namespace
@@ -93,15 +80,12 @@ void Simulation::adjustContacts() {
         btPersistentManifold& manifold = dynamics.manifold(m);
         if (!manifold.getBody0()->isActive() && !manifold.getBody1()->isActive())
             continue;
+        mendMeshContacts(manifold);
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             btManifoldPoint& point = manifold.getContactPoint(p);
             const ColliderShape& first = ColliderShape::of(*manifold.getBody0(), point.m_index0);
             const ColliderShape& second = ColliderShape::of(*manifold.getBody1(), point.m_index1);
             point.m_combinedFriction = (first.friction() + second.friction()) / 2;
-            if (second.geometry().isTriangles())
-                alignWithFace(point, second, point.m_index1, first, true);
-            else if (first.geometry().isTriangles())
-                alignWithFace(point, first, point.m_index0, second, false);
         }
     }
 }

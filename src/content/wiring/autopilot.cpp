@@ -1,0 +1,171 @@
+#include "content/wiring/autopilot.h"
+
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/world.h"
+#include "riding/bike_control.h"
+
+#include <algorithm>
+
+namespace kickstand {
+
+namespace {
+
+// Speeds here are metres a second.
+
+constexpr float kLeastLookAhead = 5;
+constexpr float kLookAheadTime = 0.45f;
+constexpr float kTeleportDistance = 20;
+
+// What a bike is counted on to manage.
+constexpr float kTightestRadius = 5;
+constexpr float kRadiusPerSpeed = 1.5f; ///< At full tilt.
+constexpr float kCornerMargin = 0.7f;   ///< The share of that speed at which a corner is taken.
+constexpr float kCornerEntry = 12;      ///< How far before a corner the turn may start.
+constexpr float kSlowestCorner = 6;
+constexpr float kDeceleration = 6;
+constexpr float kPlanningDistance = 1000;
+
+constexpr float kBrakesAbove = 1.5f;    ///< Over the safe speed; up to there it only closes the throttle.
+constexpr float kStopped = 1;           ///< Braking on from here would reverse.
+constexpr float kTiltWhileBraking = 0.5f; ///< More would start a slide.
+constexpr float kWheelieAngle = 40;
+
+Vec3 flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+/// A straight stretch of a route, seen from above.
+struct Leg {
+    Leg(const Route& route, int index)
+        : start(flat(route.point(index).position)), end(flat(route.point(index + 1).position)),
+          direction(normalized(end - start)), span(distance(start, end)) {}
+
+    float progress(Vec3 position) const { return clamp(dot(position - start, direction), 0, span); }
+    float distanceTo(Vec3 position) const { return distance(position, start + direction * progress(position)); }
+
+    Vec3 start, end, direction;
+    float span;
+};
+
+float cornerSpeed(const Leg& into, const Leg& outOf) {
+    const float turn = std::acos(clamp(dot(into.direction, outOf.direction), -1, 1));
+    const float entry = std::min({into.span / 2, outOf.span / 2, kCornerEntry});
+    const float radius = entry / std::max(std::tan(std::min(turn / 2, kPi / 2.1f)), 1e-4f);
+    return std::max(kCornerMargin * radius / kRadiusPerSpeed, kSlowestCorner);
+}
+
+} // namespace
+
+const RoutePoint& Route::point(int index) const {
+    const int count = int(points.size());
+    return points[looped ? index % count : std::min(index, count - 1)];
+}
+
+Route& addRoute(Scene& scene, RouteSettings settings) {
+    if (settings.points.size() < 2)
+        throw Fault("a route needs at least two points");
+    return scene.create("Route").add<Route>(std::move(settings));
+}
+
+void Autopilot::steer() {
+    const Route& route = world_.scene().find("Route").get<Route>();
+    const Object bike = world_.scene().tryFind("mopo");
+    if (!bike)
+        return work({});
+    const Vec3 position = flat(bike.position());
+    if (bike != bike_ || distance(position, lastPosition_) > kTeleportDistance)
+        join(route, bike);
+    lastPosition_ = position;
+    passPoints(route, position);
+
+    // It steers for the arc that leads to a point a little way along the route.
+    const float speed = length(bike.get<Rigidbody>().velocity());
+    const Vec3 goal = pointAhead(route, position, kLeastLookAhead + speed * kLookAheadTime) - position;
+    const Vec3 heading = normalized(flat(bike.forward()));
+    const float aside = dot(goal, cross(kUp, heading));
+    const float curvature = 2 * aside / std::max(dot(goal, goal), 1.0f);
+    const float tilt = dot(goal, heading) < 0 ? std::copysign(1.0f, aside)
+                                              : curvature * std::max(speed * kRadiusPerSpeed, kTightestRadius);
+
+    const float safe = safeSpeed(route, position);
+    const bool brake = speed > kStopped && (speed > safe + kBrakesAbove || safe < kStopped);
+    const auto* control = bike.tryGet<BikeControl>();
+    const bool frontIsLow = !control || control->Wheelie < kWheelieAngle;
+    const bool wheelie = route.point(leg_).wheelie && !brake;
+    const float mostTilt = brake ? kTiltWhileBraking : 1;
+    work({.tilt = clamp(tilt, -mostTilt, mostTilt),
+          .throttle = frontIsLow && !brake && safe >= kStopped && (speed < safe || wheelie),
+          .brake = brake,
+          .leanBack = wheelie});
+}
+
+void Autopilot::join(const Route& route, Object bike) {
+    constexpr float kCostOfTurningRound = 30; // metres
+    const auto cost = [&](int index) {
+        const Leg leg(route, index);
+        return leg.distanceTo(flat(bike.position())) - dot(leg.direction, bike.forward()) * kCostOfTurningRound / 2;
+    };
+    bike_ = bike;
+    leg_ = 0;
+    for (int index = 1; index < route.legCount(); ++index)
+        if (cost(index) < cost(leg_))
+            leg_ = index;
+}
+
+void Autopilot::passPoints(const Route& route, Vec3 position) {
+    for (int passed = 0; passed < route.legCount() && (route.looped || leg_ + 1 < route.legCount()); ++passed) {
+        const Leg leg(route, leg_);
+        const float left = leg.span - leg.progress(position);
+        if (left > 0 && (left > kCornerEntry || leg.distanceTo(position) <= Leg(route, leg_ + 1).distanceTo(position)))
+            return;
+        leg_ = (leg_ + 1) % route.legCount();
+    }
+}
+
+Vec3 Autopilot::pointAhead(const Route& route, Vec3 position, float reach) const {
+    float along = Leg(route, leg_).progress(position) + reach;
+    for (int index = leg_;; ++index) {
+        const Leg leg(route, index);
+        const bool isLast = index + 1 >= route.legCount() + (route.looped ? leg_ : 0);
+        if (along <= leg.span || isLast)
+            return leg.start + leg.direction * along;
+        along -= leg.span;
+    }
+}
+
+/// The speed from which the bike can still slow down for every corner and limit ahead.
+float Autopilot::safeSpeed(const Route& route, Vec3 position) const {
+    float safe = route.point(leg_).speedLimit / kSpeedScale;
+    const auto slowTo = [&](float speed, float within) {
+        safe = std::min(safe, std::sqrt(speed * speed + 2 * kDeceleration * std::max(within, 0.0f)));
+    };
+    float ahead = -Leg(route, leg_).progress(position);
+    for (int index = leg_; index < leg_ + route.legCount() && ahead < kPlanningDistance; ++index) {
+        const Leg leg(route, index);
+        ahead += leg.span;
+        if (!route.looped && index + 1 == route.legCount()) {
+            slowTo(0, ahead);
+            break;
+        }
+        slowTo(cornerSpeed(leg, Leg(route, index + 1)), ahead - kCornerEntry);
+        slowTo(route.point(index + 1).speedLimit / kSpeedScale, ahead);
+    }
+    return safe;
+}
+
+void Autopilot::work(const Controls& controls) {
+    Input& input = world_.input();
+    const auto setKey = [&](Key key, bool Controls::*button) {
+        if (controls.*button != held_.*button)
+            input.reportKey(key, controls.*button);
+    };
+    input.reportTilt(controls.tilt);
+    setKey(Key::W, &Controls::throttle);
+    setKey(Key::S, &Controls::brake);
+    setKey(Key::Space, &Controls::leanBack);
+    held_ = controls;
+}
+
+} // namespace kickstand
