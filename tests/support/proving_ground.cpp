@@ -20,7 +20,8 @@ void buildAsphalt(Scene& scene) {
         for (int i = 0; i < kTiles * kTiles; ++i)
             for (Vec3 corner : {Vec3(0), kForward, Vec3(1, 0, 1), Vec3(0), Vec3(1, 0, 1), kRight}) {
                 mesh.indices.push_back(std::uint32_t(mesh.vertices.size()));
-                mesh.vertices.push_back({(Vec3(i % kTiles - kTiles / 2, 0, i / kTiles - kTiles / 2) + corner) * kTile});
+                mesh.vertices.push_back(
+                    {(Vec3(i % kTiles - kTiles / 2, 0, i / kTiles - kTiles / 2) + corner) * kTile});
             }
         return mesh;
     });
@@ -35,7 +36,8 @@ void buildCourse(Object root) {
         slab.add<MeshRenderer>(std::make_shared<Mesh>(), std::make_shared<Material>());
         slab.add<BoxCollider>(BoxColliderSettings{.size = {4, 0.04f, 4}});
     }
-    root.addChild("haastemaali", {60, 0, 0}).add<BoxCollider>(BoxColliderSettings{.size = {1, 8, 8}, .trigger = true});
+    root.addChild("haastemaali", {60, 0, 0})
+        .add<BoxCollider>(BoxColliderSettings{.size = {1, 8, 8}, .trigger = true});
 }
 
 Content provingContent() {

@@ -32,12 +32,13 @@ void Driver::execute(const Line& line) {
         void (Driver::*run)(const Line&);
     };
     static constexpr Command kCommands[] = {
-        {"pref", &Driver::pref},     {"scene", &Driver::scene},       {"wait", &Driver::wait},
-        {"tap", &Driver::tap},       {"hold", &Driver::hold},         {"release", &Driver::release},
-        {"slide", &Driver::slide},   {"drag", &Driver::drag},         {"key", &Driver::key},
-        {"type", &Driver::type},     {"tilt", &Driver::tilt},         {"move", &Driver::move},
-        {"monkey", &Driver::monkey}, {"autopilot", &Driver::autopilot}, {"print", &Driver::print},       {"expect", &Driver::expect},
-        {"until", &Driver::until},   {"controls", &Driver::controls}, {"shot", &Driver::shot},
+        {"pref", &Driver::pref},     {"scene", &Driver::scene},         {"wait", &Driver::wait},
+        {"tap", &Driver::tap},       {"hold", &Driver::hold},           {"release", &Driver::release},
+        {"slide", &Driver::slide},   {"drag", &Driver::drag},           {"key", &Driver::key},
+        {"type", &Driver::type},     {"tilt", &Driver::tilt},           {"move", &Driver::move},
+        {"monkey", &Driver::monkey}, {"autopilot", &Driver::autopilot}, {"print", &Driver::print},
+        {"expect", &Driver::expect}, {"until", &Driver::until},         {"controls", &Driver::controls},
+        {"shot", &Driver::shot},
     };
     const auto command = std::ranges::find(kCommands, line.command(), &Command::name);
     if (command == std::end(kCommands))

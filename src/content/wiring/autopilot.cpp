@@ -27,8 +27,8 @@ constexpr float kSlowestCorner = 6;
 constexpr float kDeceleration = 6;
 constexpr float kPlanningDistance = 1000;
 
-constexpr float kBrakesAbove = 1.5f;    ///< Over the safe speed; up to there it only closes the throttle.
-constexpr float kStopped = 1;           ///< Braking on from here would reverse.
+constexpr float kBrakesAbove = 1.5f;      ///< Over the safe speed; up to there it only closes the throttle.
+constexpr float kStopped = 1;             ///< Braking on from here would reverse.
 constexpr float kTiltWhileBraking = 0.5f; ///< More would start a slide.
 constexpr float kWheelieAngle = 40;
 
@@ -43,7 +43,9 @@ struct Leg {
           direction(normalized(end - start)), span(distance(start, end)) {}
 
     float progress(Vec3 position) const { return clamp(dot(position - start, direction), 0, span); }
-    float distanceTo(Vec3 position) const { return distance(position, start + direction * progress(position)); }
+    float distanceTo(Vec3 position) const {
+        return distance(position, start + direction * progress(position));
+    }
 
     Vec3 start, end, direction;
     float span;
@@ -86,8 +88,9 @@ void Autopilot::steer() {
     const Vec3 heading = normalized(flat(bike.forward()));
     const float aside = dot(goal, cross(kUp, heading));
     const float curvature = 2 * aside / std::max(dot(goal, goal), 1.0f);
-    const float tilt = dot(goal, heading) < 0 ? std::copysign(1.0f, aside)
-                                              : curvature * std::max(speed * kRadiusPerSpeed, kTightestRadius);
+    const float tilt = dot(goal, heading) < 0
+                           ? std::copysign(1.0f, aside)
+                           : curvature * std::max(speed * kRadiusPerSpeed, kTightestRadius);
 
     const float safe = safeSpeed(route, position);
     const bool brake = speed > kStopped && (speed > safe + kBrakesAbove || safe < kStopped);
@@ -105,7 +108,8 @@ void Autopilot::join(const Route& route, Object bike) {
     constexpr float kCostOfTurningRound = 30; // metres
     const auto cost = [&](int index) {
         const Leg leg(route, index);
-        return leg.distanceTo(flat(bike.position())) - dot(leg.direction, bike.forward()) * kCostOfTurningRound / 2;
+        return leg.distanceTo(flat(bike.position())) -
+               dot(leg.direction, bike.forward()) * kCostOfTurningRound / 2;
     };
     bike_ = bike;
     leg_ = 0;
@@ -115,10 +119,12 @@ void Autopilot::join(const Route& route, Object bike) {
 }
 
 void Autopilot::passPoints(const Route& route, Vec3 position) {
-    for (int passed = 0; passed < route.legCount() && (route.looped || leg_ + 1 < route.legCount()); ++passed) {
+    for (int passed = 0; passed < route.legCount() && (route.looped || leg_ + 1 < route.legCount());
+         ++passed) {
         const Leg leg(route, leg_);
         const float left = leg.span - leg.progress(position);
-        if (left > 0 && (left > kCornerEntry || leg.distanceTo(position) <= Leg(route, leg_ + 1).distanceTo(position)))
+        if (left > 0 &&
+            (left > kCornerEntry || leg.distanceTo(position) <= Leg(route, leg_ + 1).distanceTo(position)))
             return;
         leg_ = (leg_ + 1) % route.legCount();
     }

@@ -34,8 +34,9 @@ public:
 
 Route& addRoute(Scene& scene, RouteSettings settings);
 
-/// Rides the player's bike along the scene's route with nothing but tilt and the keys of the on-screen buttons.
-/// It joins the route at the nearest stretch that runs its way, and lets go of everything when it ends.
+/// Rides the player's bike along the scene's route with nothing but tilt and the keys of the on-screen
+/// buttons. It joins the route at the nearest stretch that runs its way, and lets go of everything when it
+/// ends.
 class Autopilot {
 public:
     explicit Autopilot(World& world) : world_(world) {}

@@ -28,7 +28,8 @@ constexpr float kMass = 2000;
 constexpr float kPitchAndRollInertia = 8000;
 constexpr float kWheelMass = 200;
 
-constexpr float kHullRadius = 0.3f;
+constexpr float kHullRadius = 0.24f;
+constexpr float kHullClearance = 0.36f;
 constexpr float kFullLean = 38; ///< Degrees.
 
 /// How a bike of some top speed is set up. Others are blended from the two nearest.
@@ -44,8 +45,8 @@ struct Tuning {
 };
 
 constexpr Tuning kTunings[] = {
-    {60, 3.2f, 1000, 12, 4, 42, 15.2f}, // a moped
-    {130, 3.4f, 1000, 17, 5, 29, 7.7f}, // a supermoto
+    {60, 3.2f, 1000, 12, 4, 42, 15.2f},    // a moped
+    {130, 3.4f, 1000, 17, 5, 29, 7.7f},    // a supermoto
     {280, 3.8f, 1300, 20, 6, 17.2f, 3.8f}, // a superbike
 };
 
@@ -139,7 +140,7 @@ void addBody(const BikeRig& rig, const Tuning& tuning) {
     rig.root.add<CapsuleCollider>(CapsuleColliderSettings{.radius = radius,
                                                           .height = rig.wheelbase + 2 * rig.wheelRadius,
                                                           .axis = CapsuleAxis::Z,
-                                                          .centre = {0, kHullRadius + radius, 0}});
+                                                          .centre = {0, kHullClearance + radius, 0}});
 
     const float width = rig.tyreWidth + rig.rearTrack;
     const MeshPtr disc = std::make_shared<Mesh>(cylinder(rig.wheelRadius, width).rotate({0, 0, 90}));

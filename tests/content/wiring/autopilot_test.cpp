@@ -12,14 +12,16 @@ TEST(AutopilotLong, KeepsToTheStreetsOfABlockOnAnyBike) {
         SCOPED_TRACE(model);
         ground.choose(model);
         ground.start();
-        addRoute(ground.scene(), {.points = {{{-50, 0, 0}}, {{300, 0, 0}}, {{300, 0, 80}}, {{-50, 0, 80}}}, .looped = true});
+        addRoute(ground.scene(),
+                 {.points = {{{-50, 0, 0}}, {{300, 0, 0}}, {{300, 0, 80}}, {{-50, 0, 80}}}, .looped = true});
         Autopilot pilot(ground);
         float furthestOff = 0, travelled = 0;
         for (int frame = 0; frame < 60 * 60; ++frame) {
             pilot.steer();
             ground.runFrames(1);
             const Vec3 at = ground.bike().object().position();
-            furthestOff = std::max(furthestOff, std::abs(std::max(std::abs(at.x - 125) - 175, std::abs(at.z - 40) - 40)));
+            furthestOff = std::max(furthestOff,
+                                   std::abs(std::max(std::abs(at.x - 125) - 175, std::abs(at.z - 40) - 40)));
             travelled += ground.bike().speed / kSpeedScale * kFrameTime;
         }
         EXPECT_LT(furthestOff, 4);
@@ -35,7 +37,8 @@ TEST(Autopilot, WheeliesWhereItIsToldKeepsToLimitsAndStopsAtTheEnd) {
                                          {.position = {60, 0, 0}, .wheelie = true},
                                          {.position = {300, 0, 0}, .speedLimit = 30},
                                          {.position = {400, 0, 20}}}});
-    ground.play("autopilot 19\nexpect x:mopo > 305\nexpect bike:speed < 35\nexpect pref:myrecord > 100\nautopilot 12");
+    ground.play("autopilot 19\nexpect x:mopo > 305\nexpect bike:speed < 35\nexpect pref:myrecord > "
+                "100\nautopilot 12");
     EXPECT_LT(ground.bike().speed, 1);
     EXPECT_TRUE(isNear(ground.bike().object().position(), {400, 0, 20}, 4));
 }

@@ -52,14 +52,15 @@ TEST(FirstBike, WhatItTouchesActsByItsTag) {
                              {"Humans", false, 40, false, false, 100},
                              {"lava", false, 4, false, true, 0},
                              {"este", true, 4, false, true, 0},
-                             {"car", true, 25, false, false, 0},
-                             {"car", true, 25, true, false, 200}}) {
+                             {"car", true, 14, false, false, 0},
+                             {"car", true, 14, true, false, 200}}) {
         SCOPED_TRACE(joined(each.tag, " at ", int(each.distance)));
         ground.start();
         ground.prefs().setInt(keys::coins, 0);
         ground.addBlock(each.tag, {each.distance, 0, 0}, {1, 2, 4}, each.trigger);
         ground.play(each.wheelie ? "hold Leanback\nhold Accel" : "hold Accel");
-        EXPECT_TRUE(ground.runUntil([&] { return ground.bike().object().position().x > each.distance - 1.6f; }, 9));
+        EXPECT_TRUE(
+            ground.runUntil([&] { return ground.bike().object().position().x > each.distance - 1.6f; }, 9));
         ground.runSeconds(0.2f);
         EXPECT_EQ(ground.bike().crash, each.crashes);
         EXPECT_EQ(ground.prefs().getInt(keys::coins), each.coins);

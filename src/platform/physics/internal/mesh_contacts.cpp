@@ -22,11 +22,12 @@ void alignWithFace(btManifoldPoint& point, const ColliderShape& solid, const Col
         return;
     const bool inFront = face.dot(solid.transform().getOrigin() - point.getPositionWorldOnB()) >= 0;
     point.m_normalWorldOnB = inFront ? face : -face;
-    point.setDistance((point.getPositionWorldOnA() - point.getPositionWorldOnB()).dot(point.m_normalWorldOnB));
+    point.setDistance(
+        (point.getPositionWorldOnA() - point.getPositionWorldOnB()).dot(point.m_normalWorldOnB));
 }
 
-/// Adds contacts for the tips that are about to land. A step finds only the deepest point, and a slab or a limb
-/// that pivots on it would slap down through the surface.
+/// Adds contacts for the tips that are about to land. A step finds only the deepest point, and a slab or a
+/// limb that pivots on it would slap down through the surface.
 void addLandingTips(btPersistentManifold& manifold, const ColliderShape& solid, const ColliderShape& mesh) {
     const btManifoldPoint found = manifold.getContactPoint(0);
     const btVector3& normal = found.m_normalWorldOnB;
@@ -61,7 +62,8 @@ void mendMeshContacts(btPersistentManifold& manifold) {
     // Bullet always puts the mesh second.
     if (manifold.getNumContacts() == 0 || !manifold.getBody1()->getCollisionShape()->isConcave())
         return;
-    const ColliderShape& solid = ColliderShape::of(*manifold.getBody0(), manifold.getContactPoint(0).m_index0);
+    const ColliderShape& solid =
+        ColliderShape::of(*manifold.getBody0(), manifold.getContactPoint(0).m_index0);
     const ColliderShape& mesh = ColliderShape::of(*manifold.getBody1(), 0);
     for (int p = 0; p < manifold.getNumContacts(); ++p)
         alignWithFace(manifold.getContactPoint(p), solid, mesh);
