@@ -11,9 +11,9 @@ namespace kickstand {
 namespace {
 
 constexpr float kCellSize = 48;
-constexpr float kBodyDistance = 150;
+constexpr float kBodyDistance = 130;
 constexpr float kFineDistance = 45;
-constexpr float kLetteringDistance = 130;
+constexpr float kLetteringDistance = 120;
 constexpr float kShadowDistance = 85;
 constexpr float kGrainSize = 5; // metres to one repeat
 constexpr Vec2 kCaptionPixels{384, 64};
@@ -45,7 +45,7 @@ MaterialPtr materialOf(SceneryLayer layer, Assets& assets) {
     case SceneryLayer::Glow: return shared({.name = "scenery glow", .shading = Shading::Unlit});
     case SceneryLayer::Shadow:
         return shared({.name = "painted shadow",
-                       .color = Color::hex(0x101c3c, 0.3f),
+                       .color = Color::hex(0x101c3c, 0.55f),
                        .shading = Shading::Unlit,
                        .blending = Blending::Alpha,
                        .decal = true});

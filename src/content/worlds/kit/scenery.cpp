@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kFootShade = 0.78f;
 constexpr float kFootHeight = 1.2f; // where the darkening ends
+constexpr float kHardShadow = 0.55f; // of the darkness in the middle of a soft one
 constexpr float kShadowLevel = kPavementLevel + 0.01f;
 
 /// Returns the vertices that it added.
@@ -33,6 +34,8 @@ void darkenTowards(float ground, std::span<Vertex> vertices) {
 
 /// The corners of the smallest convex outline around the points, clockwise from above.
 Outline convexHull(Outline points) {
+    if (points.size() < 3)
+        return {};
     std::ranges::sort(points, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
     Outline hull;
     for (int side = 0; side < 2; ++side) {
@@ -50,6 +53,20 @@ Outline convexHull(Outline points) {
         std::ranges::reverse(points);
     }
     return hull;
+}
+
+/// The same convex shadow, dark in its middle and faint at its rim.
+Mesh softened(const Mesh& shadow) {
+    const auto corners = std::uint32_t(shadow.vertices.size());
+    Mesh soft;
+    Vertex middle;
+    for (std::uint32_t corner = 0; corner < corners; ++corner) {
+        middle.position += shadow.vertices[corner].position / float(corners);
+        soft.vertices.push_back({.position = shadow.vertices[corner].position, .color = colors::white.withAlpha(0.12f)});
+        soft.indices.insert(soft.indices.end(), {corners, corner, (corner + 1) % corners});
+    }
+    soft.vertices.push_back(middle);
+    return soft;
 }
 
 Plot plotOf(const Prop& prop, Vec3 position, float yaw, float scale) {
@@ -93,8 +110,10 @@ void Scenery::place(const Prop& prop, const Pose& pose, float scale) {
     for (const Inscription& inscription : prop.inscriptions)
         add(baked_->letter(inscription), SceneryLayer::Lettering);
     if (sunlight_)
-        for (const Path& caster : prop.shadowCasters)
-            append(baked_->meshAt(pose.position, SceneryLayer::Shadow), shadowOf(caster, pose, scale));
+        for (const Path& caster : prop.shadowCasters) {
+            const Mesh shadow = shadowOf(caster, pose, scale);
+            append(baked_->meshAt(pose.position, SceneryLayer::Shadow), prop.softShadow ? softened(shadow) : shadow);
+        }
 
     if (!prop.solid.indices.empty())
         append(baked_->solid(prop.tag), prop.solid, pose, scale);
@@ -111,8 +130,8 @@ Mesh Scenery::shadowOf(const Path& caster, const Pose& pose, float scale) const 
     Mesh shadow;
     for (Vec2 corner : convexHull(thrown)) {
         const Vec2 place = onMap(pose.position) + corner;
-        shadow.vertices.push_back(
-            {atHeight(place, (terrain_ ? terrain_->at(place) : pose.position).y + kShadowLevel)});
+        const float ground = (terrain_ ? terrain_->at(place) : pose.position).y;
+        shadow.vertices.push_back({.position = atHeight(place, ground + kShadowLevel), .color = colors::white.withAlpha(kHardShadow)});
     }
     for (std::uint32_t corner = 2; corner < shadow.vertices.size(); ++corner)
         shadow.indices.insert(shadow.indices.end(), {0, corner - 1, corner});

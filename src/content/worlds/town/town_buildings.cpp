@@ -6,7 +6,8 @@
 namespace kickstand::town {
 namespace {
 
-constexpr Rect kCentre{-125, 0, 275, 235};
+
+constexpr Rect kCentreBlocks[] = {{-148, 8.5f, 101, 94.5f}, {-33, 8.5f, 76, 94.5f}, {57, 8.5f, 116, 94.5f}, {-148, 117, 101, 66}, {57, 117, 116, 66}};
 constexpr Rect kFlats{186, 60, 215, 320};
 constexpr Rect kHomes{-520, 0, 1000, 470};
 constexpr Vec2 kGarden{25, 23};
@@ -51,7 +52,7 @@ public:
         edge_ = edge;
         for (along_ = 0; along_ < edge.length() - 12;) {
             const Vec2 place = onMap(edge.at(along_ + 8).beside(8));
-            if (kCentre.contains(place))
+            if (distanceOutside(place, kCentre) < 20 && place.y > 0 && place.x < kFlats.x)
                 along_ += addTownHouse();
             else if (kFlats.contains(place))
                 along_ += addFlats();
@@ -166,6 +167,24 @@ private:
     float along_ = 0;
 };
 
+/// Paves the ground that the rows of houses leave open towards the streets, and plants the corners.
+void paveCentre(Site& site) {
+    const std::vector<Prop> planters{planter(palette::blossom), planter(palette::signalYellow), planter(palette::signalRed)};
+    for (const Junction& junction : site.plan.junctions())
+        if (distanceOutside(onMap(junction.position), kCentre) < 1)
+            for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+                if (const Vec2 place = onMap(junction.position) + corner * 12.5f; kCentre.contains(place))
+                    site.scenery.tryPlace(site.random.pick(planters), atHeight(place));
+
+    constexpr float kDepth = 15, kBelowOtherPaving = -0.008f;
+    const Color color = palette::cobbles.shaded(0.92f);
+    for (Rect block : kCentreBlocks)
+        for (Rect strip : {Rect{block.x, block.y, block.width, kDepth}, Rect{block.x, block.y + block.height - kDepth, block.width, kDepth},
+                           Rect{block.x, block.y + kDepth, kDepth, block.height - 2 * kDepth},
+                           Rect{block.x + block.width - kDepth, block.y + kDepth, kDepth, block.height - 2 * kDepth}})
+            addPaving(site.scenery, strip, color, kBelowOtherPaving);
+}
+
 } // namespace
 
 void buildAlongStreets(Site& site) {
@@ -176,6 +195,7 @@ void buildAlongStreets(Site& site) {
             for (const CentreLine& way : {stretch.line, stretch.line.reversed()})
                 developer.buildAlong(way.shifted(style.width / 2 + kPavementWidth));
     }
+    paveCentre(site);
 }
 
 } // namespace kickstand::town

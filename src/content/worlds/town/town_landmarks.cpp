@@ -45,8 +45,8 @@ void addSquare(Site& site) {
 
 void addChurchyard(Site& site) {
     constexpr Rect kYard{-32, 198, 74, 66};
-    site.scenery.place(church(), within(kYard, 37, 32));
-    addPaving(site.scenery, {kYard.x + 34, kYard.y - 0.8f, 6, 15}, palette::gravel);
+    site.scenery.place(church(), within(kYard, 37, 25));
+    addPaving(site.scenery, {kYard.x + 34, kYard.y - 0.8f, 6, 8}, palette::gravel);
     for (float x : {0.0f, 42.0f})
         addHedge(site.scenery, CentreLine({within(kYard, x + 1, 1), within(kYard, x + 31, 1)}), 1);
     for (float z = 9; z < kYard.height; z += 16)
@@ -67,6 +67,29 @@ void addParkingBays(Site& site, Vec3 first, int bays, float taken) {
     }
 }
 
+/// The marks of earlier drifts round a point.
+void addTyreMarks(Site& site, Vec3 centre) {
+    for (int mark = 0; mark < 7; ++mark) {
+        const float radius = 5 + 2.3f * float(mark);
+        const Pose pose{centre + Vec3(site.random.real(-1, 1), -0.004f, 0), euler(90, site.random.real(0, 360), 0)};
+        const CentreLine circle(placed(ellipse({radius, radius * 0.93f}, 40), pose), Ends::Joined);
+        addStripe(site.scenery, circle.part(0, circle.length() * site.random.real(0.3f, 0.6f)),
+                  {.width = 0.24f, .color = palette::asphalt.shaded(0.68f)});
+    }
+}
+
+/// Hoardings and birches behind a wall, on its left.
+void lineWall(Site& site, const CentreLine& wall) {
+    const Prop hoardings[] = {signboard("KICKSTAND", palette::signalOrange, {8, 2}, 1.2f), signboard("MOPOHUOLTO", palette::signalBlue, {8, 2}, 1.2f),
+                              signboard("BENSA", palette::iron, {8, 2}, 1.2f)};
+    int count = 0;
+    for (const Station& station : wall.every(11))
+        if (++count % 3 == 0)
+            site.scenery.place(hoardings[count / 3 % 3], station.beside(-1.6f), station.heading() - 90);
+        else
+            site.plant(site.birches, onMap(station.beside(-3)));
+}
+
 /// Open to the long straight, and walled on the other sides for drifting along.
 void addCarPark(Site& site) {
     Scenery& scenery = site.scenery;
@@ -77,6 +100,7 @@ void addCarPark(Site& site) {
           CentreLine::withBends({at(88, depth - 1), at(width - 1, depth - 1), at(width - 1, 8)}, 26)}) {
         addConcreteWall(scenery, wall);
         addNearWallZone(scenery, wall);
+        lineWall(site, wall);
     }
     for (float x : {42.0f, 112.0f}) {
         const auto ring = [&](float radius) {
@@ -86,6 +110,7 @@ void addCarPark(Site& site) {
         scenery.addTrigger({at(x, 50) + kUp}, {11, 3, 11}, surface::nearWall);
         addStripe(scenery, ring(11), {.width = 0.35f, .color = palette::roadYellow});
         addStripe(scenery, ring(21), {.width = 0.3f, .dash = 2, .gap = 2.5f});
+        addTyreMarks(site, at(x, 50));
         scenery.place(floodlight(), at(x, 50));
     }
     for (float x : {8.0f, 96.0f}) {
@@ -110,7 +135,7 @@ void addCarPark(Site& site) {
 void addPetrolStation(Site& site) {
     addPaving(site.scenery, kPetrolStation, palette::concrete.shaded(0.8f));
     site.scenery.place(petrolStation(), atHeight(kPetrolStation.centre()));
-    site.scenery.place(signboard("KIPINÄ", palette::signalOrange, {4, 1.6f}, 5), within(kPetrolStation, 2, 3),
+    site.scenery.place(signboard("BENSA", palette::signalOrange, {4, 1.6f}, 5), within(kPetrolStation, 2, 3),
                        90);
     site.scenery.place(site.cars[1], within(kPetrolStation, 28, 5.5f), 90);
 }
@@ -160,10 +185,13 @@ void addJumpMeadow(Site& site) {
     }
     site.scenery.place(gate({.width = 13, .text = "JUMP MEADOW"}), site.plan.street("Cape Road").line.at(22));
     site.scenery.land().claim(kJumpMeadow);
-    for (float x = 165; x < 360; x += 38)
-        for (float z : {-51.0f, -85.0f})
-            site.plant(site.random.chance(0.5f) ? site.birches : site.bushes,
-                       {x + site.random.real(-9, 9), z});
+    const std::vector<Prop> bales{hayBale()};
+    for (float x = 150; x < 365; x += 12)
+        for (float z : {-20.0f, -51.0f, -85.0f, -120.0f}) {
+            const Vec2 place{x + site.random.real(-4, 4), z + site.random.real(-4, 4)};
+            if (site.random.chance(0.6f) && (z > -100 || std::abs(x - 255) < 90))
+                site.plant(site.random.chance(0.4f) ? site.birches : bales, place);
+        }
 }
 
 } // namespace

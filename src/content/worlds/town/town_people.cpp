@@ -26,7 +26,7 @@ void strollRound(std::vector<Beat>& beats, Rect square) {
                                   {{0.05f, 0.3f}, {0.05f, 0.6f}},
                                   {{0.95f, 0.6f}, {0.95f, 0.3f}}};
     const auto onSquare = [&](Vec2 share) {
-        return atHeight(Vec2(square.x, square.y) + share * Vec2(square.width, square.height), kPavementLevel);
+        return atHeight(Vec2(square.x, square.y) + share * Vec2(square.width, square.height), kRoadLevel);
     };
     for (const auto& [from, to] : kWalks)
         beats.push_back({onSquare(from), onSquare(to)});

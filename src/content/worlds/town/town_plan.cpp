@@ -107,4 +107,8 @@ std::shared_ptr<const StreetPlan> streetPlan(Assets& assets) {
     return assets.get("town", [] { return StreetPlan(layOutStreets()); });
 }
 
+CentreLine tour(const StreetPlan& plan) {
+    return plan.circuit({"Shore Road", "Park Street", "School Street", "High Street", "Church Street", "Birch Lane", "Market Street", "West Road"}, 1.8f);
+}
+
 } // namespace kickstand::town

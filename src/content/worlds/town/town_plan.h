@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/worlds/kit/streets.h"
+#include "platform/render/environment.h"
 
 #include <array>
 
@@ -12,7 +13,9 @@ class Assets;
 
 namespace town {
 
+/// A bright summer evening, with the sun over the lake behind the starting rider.
 inline constexpr Vec3 kSunAngles{25, 48, 0};
+inline constexpr Environment kEvening{.horizon = Color::hex(0xe6e4da), .hillColor = Color::hex(0x4f8280), .fogStart = 0.3f, .fogDensity = 0.55f};
 
 /// In the right-hand lane, facing +x: on the long straight, by the market square, and on the north avenue.
 inline constexpr std::array<Vec3, 3> kSpawnPoints{
@@ -20,6 +23,7 @@ inline constexpr std::array<Vec3, 3> kSpawnPoints{
 
 /// Areas on the map.
 inline constexpr Rect kLimits{-585, -215, 1170, 895}; ///< Nothing outside can be reached.
+inline constexpr Rect kCentre{-155, 0, 335, 190};
 inline constexpr Rect kCarPark{-322, 8.8f, 154, 90};
 inline constexpr Rect kSquare{-32.8f, 117.2f, 75.6f, 65.6f};
 inline constexpr Rect kPetrolStation{196, 8.8f, 44, 34};
@@ -44,6 +48,9 @@ inline constexpr Place kPlaces[] = {
 /// "Park Street" (340). Winding: "West Road", "East Road", "Birch Lane", "Rowan Lane", "Cape Road", "Ridge
 /// Road" and "Forest Road".
 std::shared_ptr<const StreetPlan> streetPlan(Assets& assets);
+
+/// A round of about 2.3 km in the right-hand lane, past the start, the flats, the church and the lanes.
+CentreLine tour(const StreetPlan& plan);
 
 } // namespace town
 

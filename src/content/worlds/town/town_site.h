@@ -18,7 +18,7 @@ struct Site {
     std::vector<Prop> birches = variantsOf({birch}, 5);
     std::vector<Prop> lindens = variantsOf({linden});
     std::vector<Prop> bushes{bush(0), bush(1), bush(2, palette::birchLeaf), bush(3, palette::moss),
-                             bush(4, palette::blossom)};
+                             bush(4, palette::grass)};
     std::vector<Prop> cars;
 
     /// Stands one of `choices` on the ground, turned and sized at random.

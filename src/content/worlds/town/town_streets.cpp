@@ -86,6 +86,13 @@ void dressPromenade(Site& site) {
     }
 }
 
+void hangBunting(Site& site, const CentreLine& line, const RoadStyle& style) {
+    const Prop string = bunting(style.width + 2 * kPavementWidth - 0.8f);
+    for (const Station& station : line.every(kLampSpacing))
+        if (station.distance + kLampSpacing < line.length() && distanceOutside(onMap(station.position), kCentre) < 1)
+            site.scenery.place(string, line.at(station.distance + kLampSpacing / 2));
+}
+
 void signJunctions(Site& site) {
     const Prop crossing = crossingSign(), giveWay = giveWaySign();
     for (const Junction& junction : site.plan.junctions())
@@ -113,10 +120,12 @@ void furnishStreets(Site& site) {
 
     for (const Stretch& stretch : site.plan.stretches()) {
         const RoadStyle& style = site.plan.streets()[stretch.street].style;
-        if (style.left == Roadside::Pavement)
+        if (style.left == Roadside::Pavement) {
             lightStreet(site, stretch.line, style);
-        else
+            hangBunting(site, stretch.line, style);
+        } else {
             dressCountryRoad(site, stretch.line, style);
+        }
     }
 }
 

@@ -241,7 +241,7 @@ Prop petrolStation() {
     canopy.distant = canopy.solid = canopy.body;
     canopy.shadowCasters.push_back(cornersOf(canopy.body));
     dressWalls(canopy, canopySize, [](Prop& wall, float, int) {
-        wall.inscriptions.push_back({"KIPINÄ", {{0, 5.3f, -0.04f}}, {5, 0.95f}, palette::trim});
+        wall.inscriptions.push_back({"BENSA", {{0, 5.3f, -0.04f}}, {5, 0.95f}, palette::trim});
     });
     for (float x : {-6.0f, 6.0f})
         for (float z : {-2.8f, 2.8f}) {

@@ -33,7 +33,7 @@ Shape spindle(float bottom, float top, float radius, Color color) {
 }
 
 Prop trunk(Vec3 top, float width, Color low, Color high) {
-    Prop tree{.footprint = Vec2(2)};
+    Prop tree{.softShadow = true, .footprint = Vec2(2)};
     tree.body = post({0, -0.5f, 0}, top, width, width * 0.5f, low).paint(low, high, 0, top.y);
     tree.solid = post({0, -0.5f, 0}, {0, 3, 0}, width, width, low);
     tree.shadowCasters.push_back(cornersOf(post({}, top * 0.6f, width, width * 0.7f, low)));
@@ -156,7 +156,8 @@ Prop bush(int variant, Color color) {
 
 Prop flowers(int variant, Color color) {
     Random random(700 + variant);
-    return {.fine = blades(random, 7, 1, 0.85f, 0.13f, palette::hedge, color)};
+    Shape clump = blades(random, 6, 0.55f, 0.8f, 0.12f, palette::birchLeaf, color);
+    return {.fine = clump.add(blades(random, 4, 0.5f, 0.45f, 0.3f, palette::hedge, palette::birchLeaf))};
 }
 
 Prop reeds(int variant) {

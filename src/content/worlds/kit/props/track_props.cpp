@@ -65,7 +65,13 @@ Prop ramp(const RampStyle& style) {
         prop.solid.add(back);
     }
     prop.distant = Shape(prop.solid).paint(lerp(style.surface, style.sides, 0.4f));
-    prop.shadowCasters.push_back(cornersOf(prop.solid));
+    
+    // The low ends would lie under their own painted shadow.
+    Path& caster = prop.shadowCasters.emplace_back();
+    for (Vec2 point : profile)
+        if (point.y > 0.25f)
+            for (float x : {-half, half})
+                caster.insert(caster.end(), {{x, 0, point.x}, {x, point.y, point.x}});
     return prop;
 }
 
@@ -124,6 +130,11 @@ Prop trafficCone() {
     band(0.3f, 0.46f, colors::white);
     band(0.46f, 0.72f, palette::signalOrange);
     return prop;
+}
+
+Prop hayBale() {
+    Prop bale{.body = cylinder(0.7f, 1.2f, {.sides = 8}).rotate(0, 0, 90).move(kUp * 0.62f).paint(palette::trim), .footprint = Vec2(1.5f)};
+    return bale.block(Vec3(1.2f));
 }
 
 Prop roadBlock() {

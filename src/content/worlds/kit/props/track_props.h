@@ -36,6 +36,9 @@ Prop arch(float width = 12, Color color = palette::signalYellow);
 /// Not solid; give its `body` to an object with a `Rigidbody` for one that can be knocked over.
 Prop trafficCone();
 
+/// A round bale in white wrapping, 1.4 m across.
+Prop hayBale();
+
 /// A striped board on trestles, 2.4 m wide.
 Prop roadBlock();
 
