@@ -16,7 +16,8 @@ std::string tagUnder(World& world, Vec3 point) {
 }
 
 TEST(CentreLine, BendsAreArcsAndLoopsGoOnRound) {
-    const CentreLine loop = CentreLine::withBends({{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}}, 20, Ends::Joined);
+    const CentreLine loop =
+        CentreLine::withBends({{0, 0, 0}, {0, 0, 100}, {100, 0, 100}, {100, 0, 0}}, 20, Ends::Joined);
     EXPECT_NEAR(loop.length(), 4 * 60 + 2 * kPi * 20, 0.1f);
     EXPECT_NEAR(loop.shifted(5).length(), 4 * 60 + 2 * kPi * 15, 0.3f);
 
@@ -24,12 +25,14 @@ TEST(CentreLine, BendsAreArcsAndLoopsGoOnRound) {
     EXPECT_TRUE(isNear(station.position, {0, 0, 41}, 0.01f));
     EXPECT_TRUE(isNear(station.right, kRight));
     EXPECT_TRUE(isNear(loop.at(station.distance - 2 * loop.length()).position, station.position, 0.01f));
-    EXPECT_LT(loop.banked(10, 40).nearest({0, 0, 100}).right.y, -0.1f) << "the inside of a bend is the low side";
+    EXPECT_LT(loop.banked(10, 40).nearest({0, 0, 100}).right.y, -0.1f)
+        << "the inside of a bend is the low side";
 }
 
 TEST(StreetPlan, FindsCrossingsAndStreetsThatEndOnOthers) {
     const StreetPlan plan({
-        {"ring", CentreLine::withBends({{-100, 0, -100}, {-100, 0, 100}, {100, 0, 100}, {100, 0, -100}}, 30, Ends::Joined)},
+        {"ring", CentreLine::withBends({{-100, 0, -100}, {-100, 0, 100}, {100, 0, 100}, {100, 0, -100}}, 30,
+                                       Ends::Joined)},
         {"across", CentreLine({{-100, 0, 0}, {100, 0, 0}})},
         {"dead end", CentreLine({{0, 0, -100}, {0, 0, 50}})},
     });
@@ -42,14 +45,18 @@ TEST(StreetPlan, FindsCrossingsAndStreetsThatEndOnOthers) {
     addScenery(world.create("streets"), "streets", [&](Scenery& scenery) { addStreets(scenery, plan); });
     for (const Street& street : plan.streets())
         for (const Station& station : street.lane().every(1.7f))
-            ASSERT_EQ(tagUnder(world, station.position), surface::street) << street.name << " " << station.distance;
+            ASSERT_EQ(tagUnder(world, station.position), surface::street)
+                << street.name << " " << station.distance;
 }
 
 TEST(Terrain, NeverBreaksThroughABankedRoadThatItCarries) {
-    const CentreLine road = CentreLine::through({{-60, 0, 0}, {0, 6, 55}, {60, 1, 0}, {0, -3, -40}}, Ends::Joined).banked(12, 50);
+    const CentreLine road =
+        CentreLine::through({{-60, 0, 0}, {0, 6, 55}, {60, 1, 0}, {0, -3, -40}}, Ends::Joined).banked(12, 50);
     TestWorld world;
     addScenery(world.create("hill"), "hill", [&](Scenery& scenery) {
-        Terrain terrain({.area = {-120, -120, 240, 240}, .height = [](Vec2 place) { return 15 * mound(place, {30, 20}, 90); }});
+        Terrain terrain({.area = {-120, -120, 240, 240}, .height = [](Vec2 place) {
+                             return 15 * mound(place, {30, 20}, 90);
+                         }});
         terrain.carry(road, 10);
         addRoad(scenery, road);
         terrain.addTo(scenery);

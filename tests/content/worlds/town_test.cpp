@@ -17,7 +17,8 @@ protected:
     void expectRideable(const CentreLine& line, std::string_view name) {
         constexpr float kStep = 1;
         for (const Station& station : line.every(kStep)) {
-            SCOPED_TRACE(testing::Message() << name << " at " << station.position.x << ", " << station.position.z);
+            SCOPED_TRACE(testing::Message()
+                         << name << " at " << station.position.x << ", " << station.position.z);
             const auto ground = groundAt(station.position);
             ASSERT_TRUE(ground);
             ASSERT_EQ(ground->object.tag(), surface::street);
@@ -37,7 +38,8 @@ TEST_F(TownLong, EveryLaneIsClearAndEveryPlaceIsOnAStreet) {
     expectRideable(town::tour(*plan), "the tour");
 
     for (Vec3 spawn : town::kSpawnPoints)
-        expectRideable(CentreLine({atHeight(onMap(spawn)), atHeight(onMap(spawn)) + kRight * 60.0f}), "a spawn point");
+        expectRideable(CentreLine({atHeight(onMap(spawn)), atHeight(onMap(spawn)) + kRight * 60.0f}),
+                       "a spawn point");
     for (const town::Place& place : town::kPlaces)
         expectRideable(CentreLine({place.position, place.position + kRight}), place.name);
 }
@@ -49,7 +51,8 @@ TEST_F(TownLong, EveryWayOutEndsAtTheBoundaryOrInTheLake) {
         if (world.physics().raycast({overRoofs, out}, 800))
             continue;
         bool reachesLake = false;
-        for (Vec3 point = overRoofs; !reachesLake && town::kLimits.contains(onMap(point)); point += out * 3.0f) {
+        for (Vec3 point = overRoofs; !reachesLake && town::kLimits.contains(onMap(point));
+             point += out * 3.0f) {
             const auto ground = world.physics().raycast({point, -kUp}, 70);
             ASSERT_TRUE(ground) << "a hole at " << point.x << ", " << point.z;
             reachesLake = ground->object.tag() == surface::reset;

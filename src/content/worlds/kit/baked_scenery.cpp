@@ -45,7 +45,7 @@ MaterialPtr materialOf(SceneryLayer layer, Assets& assets) {
     case SceneryLayer::Glow: return shared({.name = "scenery glow", .shading = Shading::Unlit});
     case SceneryLayer::Shadow:
         return shared({.name = "painted shadow",
-                       .color = Color::hex(0x101c3c, 0.55f),
+                       .color = Color::hex(0x101c3c, 0.44f),
                        .shading = Shading::Unlit,
                        .blending = Blending::Alpha,
                        .decal = true});

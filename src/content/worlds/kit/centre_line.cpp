@@ -6,8 +6,9 @@ namespace kickstand {
 namespace {
 
 constexpr float kSampleStep = 1.5f;
-constexpr float kMaxTurnPerStep = 4; // degrees
-constexpr float kBankEasing = 20;    // metres each way over which a bend is judged
+constexpr float kMaxTurnPerStep = 4;      // degrees
+constexpr float kMaxTiltPerStep = 0.008f; // of slope or banking; wheels would feel more as a bump
+constexpr float kBankEasing = 20;         // metres each way over which a bend is judged
 
 int piecesOf(float length, float step) {
     return std::max(1, int(std::ceil(length / step - 1e-3f)));
@@ -168,8 +169,11 @@ std::vector<Station> CentreLine::stations(float maxStep) const {
     std::vector<Station> picked{stations_.front()};
     for (std::size_t i = 1; i + 1 < stations_.size(); ++i) {
         const Station& next = stations_[i + 1];
-        if (next.distance - picked.back().distance > maxStep ||
-            dot(next.forward, picked.back().forward) < straight)
+        const Station& last = picked.back();
+        const float tilt =
+            std::max(std::abs(next.forward.y - last.forward.y), std::abs(next.right.y - last.right.y));
+        if (next.distance - last.distance > maxStep || dot(next.forward, last.forward) < straight ||
+            tilt > kMaxTiltPerStep)
             picked.push_back(stations_[i]);
     }
     picked.push_back(stations_.back());

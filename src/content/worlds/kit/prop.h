@@ -37,7 +37,7 @@ struct Prop {
     std::string_view tag = surface::obstacle;
     std::vector<Inscription> inscriptions;
     std::vector<Path> shadowCasters; ///< Each throws the shadow of a skin stretched over its points.
-    bool softShadow = false; ///< The shadows fade towards their edges, as those of leaves do.
+    bool softShadow = false;         ///< The shadows fade towards their edges, as those of leaves do.
     Vec2 footprint;                  ///< The ground it takes up along x and z, around the origin.
 
     /// Makes another prop part of this one, whose tag and footprint hold for both.

@@ -10,10 +10,13 @@
 namespace kickstand {
 namespace {
 
+constexpr float kShadowLevel = kPavementLevel + 0.01f;
 constexpr float kFootShade = 0.78f;
 constexpr float kFootHeight = 1.2f; // where the darkening ends
-constexpr float kHardShadow = 0.55f; // of the darkness in the middle of a soft one
-constexpr float kShadowLevel = kPavementLevel + 0.01f;
+
+// Shares of the darkness in the middle of a soft shadow.
+constexpr float kSoftRim = 0.35f;
+constexpr float kHardShadow = 0.65f;
 
 /// Returns the vertices that it added.
 std::span<Vertex> append(Mesh& to, const Mesh& mesh, const Pose& pose = {}, float scale = 1) {
@@ -62,7 +65,8 @@ Mesh softened(const Mesh& shadow) {
     Vertex middle;
     for (std::uint32_t corner = 0; corner < corners; ++corner) {
         middle.position += shadow.vertices[corner].position / float(corners);
-        soft.vertices.push_back({.position = shadow.vertices[corner].position, .color = colors::white.withAlpha(0.12f)});
+        soft.vertices.push_back(
+            {.position = shadow.vertices[corner].position, .color = colors::white.withAlpha(kSoftRim)});
         soft.indices.insert(soft.indices.end(), {corners, corner, (corner + 1) % corners});
     }
     soft.vertices.push_back(middle);
@@ -112,7 +116,8 @@ void Scenery::place(const Prop& prop, const Pose& pose, float scale) {
     if (sunlight_)
         for (const Path& caster : prop.shadowCasters) {
             const Mesh shadow = shadowOf(caster, pose, scale);
-            append(baked_->meshAt(pose.position, SceneryLayer::Shadow), prop.softShadow ? softened(shadow) : shadow);
+            append(baked_->meshAt(pose.position, SceneryLayer::Shadow),
+                   prop.softShadow ? softened(shadow) : shadow);
         }
 
     if (!prop.solid.indices.empty())
@@ -131,7 +136,8 @@ Mesh Scenery::shadowOf(const Path& caster, const Pose& pose, float scale) const 
     for (Vec2 corner : convexHull(thrown)) {
         const Vec2 place = onMap(pose.position) + corner;
         const float ground = (terrain_ ? terrain_->at(place) : pose.position).y;
-        shadow.vertices.push_back({.position = atHeight(place, ground + kShadowLevel), .color = colors::white.withAlpha(kHardShadow)});
+        shadow.vertices.push_back({.position = atHeight(place, ground + kShadowLevel),
+                                   .color = colors::white.withAlpha(kHardShadow)});
     }
     for (std::uint32_t corner = 2; corner < shadow.vertices.size(); ++corner)
         shadow.indices.insert(shadow.indices.end(), {0, corner - 1, corner});

@@ -6,8 +6,11 @@
 namespace kickstand::town {
 namespace {
 
-
-constexpr Rect kCentreBlocks[] = {{-148, 8.5f, 101, 94.5f}, {-33, 8.5f, 76, 94.5f}, {57, 8.5f, 116, 94.5f}, {-148, 117, 101, 66}, {57, 117, 116, 66}};
+constexpr Rect kCentreBlocks[] = {{-148, 8.5f, 101, 94.5f},
+                                  {-33, 8.5f, 76, 94.5f},
+                                  {57, 8.5f, 116, 94.5f},
+                                  {-148, 117, 101, 66},
+                                  {57, 117, 116, 66}};
 constexpr Rect kFlats{186, 60, 215, 320};
 constexpr Rect kHomes{-520, 0, 1000, 470};
 constexpr Vec2 kGarden{25, 23};
@@ -169,7 +172,8 @@ private:
 
 /// Paves the ground that the rows of houses leave open towards the streets, and plants the corners.
 void paveCentre(Site& site) {
-    const std::vector<Prop> planters{planter(palette::blossom), planter(palette::signalYellow), planter(palette::signalRed)};
+    const std::vector<Prop> planters{planter(palette::blossom), planter(palette::signalYellow),
+                                     planter(palette::signalRed)};
     for (const Junction& junction : site.plan.junctions())
         if (distanceOutside(onMap(junction.position), kCentre) < 1)
             for (Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
@@ -179,9 +183,11 @@ void paveCentre(Site& site) {
     constexpr float kDepth = 15, kBelowOtherPaving = -0.008f;
     const Color color = palette::cobbles.shaded(0.92f);
     for (Rect block : kCentreBlocks)
-        for (Rect strip : {Rect{block.x, block.y, block.width, kDepth}, Rect{block.x, block.y + block.height - kDepth, block.width, kDepth},
-                           Rect{block.x, block.y + kDepth, kDepth, block.height - 2 * kDepth},
-                           Rect{block.x + block.width - kDepth, block.y + kDepth, kDepth, block.height - 2 * kDepth}})
+        for (Rect strip :
+             {Rect{block.x, block.y, block.width, kDepth},
+              Rect{block.x, block.y + block.height - kDepth, block.width, kDepth},
+              Rect{block.x, block.y + kDepth, kDepth, block.height - 2 * kDepth},
+              Rect{block.x + block.width - kDepth, block.y + kDepth, kDepth, block.height - 2 * kDepth}})
             addPaving(site.scenery, strip, color, kBelowOtherPaving);
 }
 

@@ -21,7 +21,7 @@ struct Knoll {
 constexpr Knoll kIslands[] = {{{-370, -92}, 46, 7.5f}, {{-215, -120}, 60, 9},  {{-30, -105}, 42, 7},
                               {{-470, -190}, 70, 10},  {{-110, -240}, 80, 11}, {{490, -110}, 44, 7}};
 constexpr Knoll kKnolls[] = {
-    {{-95, 345}, 50, 7}, {{445, 215}, 80, 11}, {{440, 58}, 42, 4}, {{-270, 185}, 40, 4}};
+    {{-98, 345}, 38, 5}, {{445, 215}, 80, 11}, {{440, 56}, 34, 3}, {{-270, 185}, 40, 4}};
 
 /// Roughly the metres from the lake's edge; negative on the water.
 float inland(Vec2 place) {
@@ -97,8 +97,10 @@ void addNature(Site& site) {
                {kLand, 12, variantsOf({spruce, spruce, spruce, pine, birch}), forest});
 
     const auto groves = [](Vec2 place) {
+        if (place.y < 0 && place.y > -45)
+            return 0.0f; // keeps the view of the lake open
         return (1 - wildness(place)) *
-               lerp(0.15f, 0.9f, smoothStep(0.35f, 0.7f, valueNoise(place / 60.0f, 11)));
+               lerp(0.15f, 0.78f, smoothStep(0.35f, 0.7f, valueNoise(place / 60.0f, 11)));
     };
     plantWoods(site.scenery, site.terrain, {kLimits, 15, variantsOf({birch, spruce, spruce, pine}), groves});
     plantWoods(site.scenery, site.terrain, {kLimits, 34, variantsOf({rock}), wildness});

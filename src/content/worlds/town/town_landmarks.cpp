@@ -71,16 +71,32 @@ void addParkingBays(Site& site, Vec3 first, int bays, float taken) {
 void addTyreMarks(Site& site, Vec3 centre) {
     for (int mark = 0; mark < 7; ++mark) {
         const float radius = 5 + 2.3f * float(mark);
-        const Pose pose{centre + Vec3(site.random.real(-1, 1), -0.004f, 0), euler(90, site.random.real(0, 360), 0)};
+        const Pose pose{centre + Vec3(site.random.real(-1, 1), -0.004f, 0),
+                        euler(90, site.random.real(0, 360), 0)};
         const CentreLine circle(placed(ellipse({radius, radius * 0.93f}, 40), pose), Ends::Joined);
         addStripe(site.scenery, circle.part(0, circle.length() * site.random.real(0.3f, 0.6f)),
                   {.width = 0.24f, .color = palette::asphalt.shaded(0.68f)});
     }
 }
 
+/// The joints between the lanes in which an area was paved; on open asphalt they are what shows the speed.
+void addTarSeams(Scenery& scenery, Rect area) {
+    constexpr float kApart = 11, kBelowPaint = -0.006f;
+    const Stripe seam{.width = 0.12f, .color = palette::asphalt.shaded(0.72f)};
+    for (float x = kApart; x < area.width; x += kApart)
+        addStripe(scenery,
+                  CentreLine({within(area, x, 0), within(area, x, area.height)}).shifted(0, kBelowPaint),
+                  seam);
+    for (float z = 2 * kApart; z < area.height; z += 2 * kApart)
+        addStripe(scenery,
+                  CentreLine({within(area, 0, z), within(area, area.width, z)}).shifted(0, kBelowPaint),
+                  seam);
+}
+
 /// Hoardings and birches behind a wall, on its left.
 void lineWall(Site& site, const CentreLine& wall) {
-    const Prop hoardings[] = {signboard("KICKSTAND", palette::signalOrange, {8, 2}, 1.2f), signboard("MOPOHUOLTO", palette::signalBlue, {8, 2}, 1.2f),
+    const Prop hoardings[] = {signboard("KICKSTAND", palette::signalOrange, {8, 2}, 1.2f),
+                              signboard("MOPOHUOLTO", palette::signalBlue, {8, 2}, 1.2f),
                               signboard("BENSA", palette::iron, {8, 2}, 1.2f)};
     int count = 0;
     for (const Station& station : wall.every(11))
@@ -117,12 +133,17 @@ void addCarPark(Site& site) {
         addParkingBays(site, at(x, 6), 18, 0.25f);
         addParkingBays(site, at(x, 6 + kBayLength), 18, 0.1f);
     }
+    for (float x : {27.0f, 88.0f})
+        addParkingBays(site, at(x, depth - 8), 14, 0);
+    for (float x : {69.0f, 85.0f})
+        addStripe(scenery, CentreLine({at(x, 1), at(x, depth)}), {.width = 0.2f, .gap = 3});
     for (float z : {8.0f, 78.0f})
         addArrow(scenery, {at(77, z)}, 7);
     scenery.place(ramp({.width = 6, .height = 1.3f, .run = 8, .deck = 5, .landing = 8}), at(77, 48));
     for (float x : {71.0f, 83.0f})
         for (float z = 26; z < 40; z += 4)
             scenery.place(trafficCone(), at(x, z));
+    addTarSeams(scenery, kCarPark);
     addPaving(scenery, kCarPark);
     addPaving(scenery, {kCarPark.x + 68, kCarPark.y + depth, 18, 4});
     scenery.place(signboard("DRIFT PARK", palette::signalOrange, {7, 1.8f}, 3), at(-3, 5), 70);

@@ -108,7 +108,9 @@ std::shared_ptr<const StreetPlan> streetPlan(Assets& assets) {
 }
 
 CentreLine tour(const StreetPlan& plan) {
-    return plan.circuit({"Shore Road", "Park Street", "School Street", "High Street", "Church Street", "Birch Lane", "Market Street", "West Road"}, 1.8f);
+    return plan.circuit({"Shore Road", "Park Street", "School Street", "High Street", "Church Street",
+                         "Birch Lane", "Market Street", "West Road"},
+                        1.8f);
 }
 
 } // namespace kickstand::town

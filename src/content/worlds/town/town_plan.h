@@ -15,7 +15,10 @@ namespace town {
 
 /// A bright summer evening, with the sun over the lake behind the starting rider.
 inline constexpr Vec3 kSunAngles{25, 48, 0};
-inline constexpr Environment kEvening{.horizon = Color::hex(0xe6e4da), .hillColor = Color::hex(0x4f8280), .fogStart = 0.3f, .fogDensity = 0.55f};
+inline constexpr Environment kEvening{.horizon = Color::hex(0xe6e4da),
+                                      .hillColor = Color::hex(0x4f8280),
+                                      .fogStart = 0.3f,
+                                      .fogDensity = 0.55f};
 
 /// In the right-hand lane, facing +x: on the long straight, by the market square, and on the north avenue.
 inline constexpr std::array<Vec3, 3> kSpawnPoints{

@@ -12,7 +12,9 @@ namespace kickstand {
 
 void buildTownScene(Scene& scene) {
     town::addPeople(buildTown(scene));
-    buildRide(scene, {.spawnPoints = town::kSpawnPoints, .environment = town::kEvening, .sunAngles = town::kSunAngles});
+    buildRide(
+        scene,
+        {.spawnPoints = town::kSpawnPoints, .environment = town::kEvening, .sunAngles = town::kSunAngles});
 
     RouteSettings route{.looped = true};
     for (const Station& station : town::tour(*town::streetPlan(scene.world().assets())).every(6))

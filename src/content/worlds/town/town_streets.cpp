@@ -89,7 +89,8 @@ void dressPromenade(Site& site) {
 void hangBunting(Site& site, const CentreLine& line, const RoadStyle& style) {
     const Prop string = bunting(style.width + 2 * kPavementWidth - 0.8f);
     for (const Station& station : line.every(kLampSpacing))
-        if (station.distance + kLampSpacing < line.length() && distanceOutside(onMap(station.position), kCentre) < 1)
+        if (station.distance + kLampSpacing < line.length() &&
+            distanceOutside(onMap(station.position), kCentre) < 1)
             site.scenery.place(string, line.at(station.distance + kLampSpacing / 2));
 }
 

@@ -141,20 +141,27 @@ Prop flagpole() {
 }
 
 Prop bunting(float span) {
-    constexpr Color kCloths[] = {palette::signalRed, palette::trim, palette::signalBlue, palette::signalYellow};
-    const auto cord = [&](float share) { return Vec3((share - 0.5f) * span, 7 - 4 * share * (1 - share), 0); };
+    constexpr Color kCloths[] = {palette::signalRed, palette::trim, palette::signalBlue,
+                                 palette::signalYellow};
+    const auto cord = [&](float share) {
+        return Vec3((share - 0.5f) * span, 7 - 4 * share * (1 - share), 0);
+    };
     const int count = int(span / 0.7f);
     Prop string;
     for (int i = 0; i < count; ++i) {
         const Vec3 left = cord(float(i) / float(count)), right = cord(float(i + 1) / float(count));
-        string.body.add(triangle(left, right, lerp(left, right, 0.5f) - kUp * 0.65f).paint(kCloths[i % std::size(kCloths)]).twoSided());
+        string.body.add(triangle(left, right, lerp(left, right, 0.5f) - kUp * 0.65f)
+                            .paint(kCloths[i % std::size(kCloths)])
+                            .twoSided());
     }
-    return string.add(pole(7.1f, 0.13f, palette::iron, -span / 2)).add(pole(7.1f, 0.13f, palette::iron, span / 2));
+    return string.add(pole(7.1f, 0.13f, palette::iron, -span / 2))
+        .add(pole(7.1f, 0.13f, palette::iron, span / 2));
 }
 
 Prop planter(Color blooms) {
     Prop tub{.body = standingBox({1.6f, 0.5f, 1.6f}, {}, palette::concrete), .footprint = Vec2(2)};
-    tub.body.add(lathe({{0.85f, 0.5f}, {0.65f, 0.9f}, {0, 1.05f}}, {.sides = 6, .crease = 0}).paint(palette::hedge, blooms, 0.5f, 0.95f));
+    tub.body.add(lathe({{0.85f, 0.5f}, {0.65f, 0.9f}, {0, 1.05f}}, {.sides = 6, .crease = 0})
+                     .paint(palette::hedge, blooms, 0.5f, 0.95f));
     return tub.block({1.6f, 0.6f, 1.6f});
 }
 

@@ -24,7 +24,7 @@ Prop bench();
 Prop litterBin();
 Prop letterBox(Color color);
 Prop busStop();
-Prop flagpole(); ///< With a blue and white pennant.
+Prop flagpole();          ///< With a blue and white pennant.
 Prop bunting(float span); ///< A string of pennants along x, high over a street, between two poles.
 Prop planter(Color blooms);
 Prop marketStall(Color color);

@@ -65,7 +65,7 @@ Prop ramp(const RampStyle& style) {
         prop.solid.add(back);
     }
     prop.distant = Shape(prop.solid).paint(lerp(style.surface, style.sides, 0.4f));
-    
+
     // The low ends would lie under their own painted shadow.
     Path& caster = prop.shadowCasters.emplace_back();
     for (Vec2 point : profile)
@@ -133,7 +133,9 @@ Prop trafficCone() {
 }
 
 Prop hayBale() {
-    Prop bale{.body = cylinder(0.7f, 1.2f, {.sides = 8}).rotate(0, 0, 90).move(kUp * 0.62f).paint(palette::trim), .footprint = Vec2(1.5f)};
+    Prop bale{.body =
+                  cylinder(0.7f, 1.2f, {.sides = 8}).rotate(0, 0, 90).move(kUp * 0.62f).paint(palette::trim),
+              .footprint = Vec2(1.5f)};
     return bale.block(Vec3(1.2f));
 }
 
