@@ -22,5 +22,6 @@ void idleObjects();
 void cloudServer();
 void garageStart();
 void storeCommits();
+void townRide();
 
 } // namespace kickstand::bench

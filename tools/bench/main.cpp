@@ -17,6 +17,11 @@ struct Benchmark {
 constexpr Benchmark kBenchmarks[] = {
     {"lookup", lookUps},     {"idle", idleObjects},   {"cloud", cloudServer},
     {"garage", garageStart}, {"store", storeCommits},
+    {"lookup", lookUps},
+    {"idle", idleObjects},
+    {"garage", garageStart},
+    {"store", storeCommits},
+    {"town", townRide},
 };
 
 } // namespace

@@ -24,7 +24,7 @@ struct Environment {
     float fogStart = 0.2f;
     float fogDensity = 0.7f; ///< 0..1: how much it hides at the far plane.
 
-    Color skyAmbient = Color::hex(0xa2b0d2);    ///< Lights what faces up.
+    Color skyAmbient = Color::hex(0x9eb1cc);    ///< Lights what faces up.
     Color groundAmbient = Color::hex(0x96928e); ///< Lights what faces down, and is mirrored in chrome.
 
     /// 0..1: how brightly gloss mirrors rows of ceiling lamps, for rooms.

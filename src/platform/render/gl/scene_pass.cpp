@@ -71,7 +71,7 @@ void ScenePass::drawShadowMap(const View& view, int size) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2);
+    glPolygonOffset(1, 2);
 
     shaders_.setView({.viewProjection = *view.sunProjection});
     for (const DrawItem& item : list_.shadowCasters) {

@@ -147,7 +147,7 @@ void main() {
 #endif
 #if SHADOWED
     // Looking up a little off the surface keeps it from shadowing itself.
-    shadowPoint = (shadowMatrix * vec4(position + n * (shadow.z * 1.5), 1.0)).xyz;
+    shadowPoint = (shadowMatrix * vec4(position + n * shadow.z, 1.0)).xyz;
 #endif
 #endif
 }
