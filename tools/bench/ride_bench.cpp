@@ -32,7 +32,8 @@ Drawn measureFrames(World& world, Renderer& renderer, const std::function<void()
         between();
         seconds.push_back(secondsOf([&] {
             world.frame(Drawing::Draw);
-            renderer.finish();
+            renderer.present();
+renderer.finish();
         }));
         drawn.mostTriangles = std::max(drawn.mostTriangles, renderer.stats().triangles);
         drawn.mostDrawCalls = std::max(drawn.mostDrawCalls, renderer.stats().drawCalls);
@@ -55,7 +56,7 @@ Drawn measureEmptyScene(Renderer& renderer) {
 void startRide(drive::Driver& player, Quality quality) {
     player.run("pref shadow2 int " + std::to_string(int(quality)));
     for (const char* command : {"wait 0.5", "tap getbike", "wait 1", "tap buybike", "wait 0.5", "pref Switch int 0",
-                                "tap gotoplay", "wait 0.5", "tap freeride", "wait 2"})
+                                "tap gotoplay", "wait 0.5", "tap freeride", "wait 2", "hold Accel"})
         player.run(command);
 }
 
@@ -63,7 +64,7 @@ Drawn measureTown(Renderer& renderer, Quality quality) {
     World world(gameContent(), {.renderer = &renderer});
     drive::Driver player(world);
     startRide(player, quality);
-    const Drawn drawn = measureFrames(world, renderer, [&] { player.run("autopilot 1"); });
+    const Drawn drawn = measureFrames(world, renderer, [&] { player.run("wait 0.5"); });
     if (quality == Quality::Low)
         report("town_resident", residentMegabytes(), "MB");
     return drawn;
@@ -73,7 +74,7 @@ double simulatedSecondsPerSecond() {
     World world(gameContent());
     drive::Driver player(world);
     startRide(player, Quality::Low);
-    return 20 / bestSecondsOf(5, [&] { player.run("autopilot 20"); });
+    return 10 / bestSecondsOf(5, [&] { player.run("wait 10"); });
 }
 
 } // namespace

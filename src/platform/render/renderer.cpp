@@ -5,6 +5,12 @@
 
 namespace kickstand {
 
+namespace {
+
+constexpr long kMeshPatience = 300; ///< Frames; the scenery left behind on a ride gives its memory back.
+
+} // namespace
+
 struct Renderer::State {
     void drawRenderTextures(Graphics& graphics);
     void drawScreen(Graphics& graphics);
@@ -41,8 +47,8 @@ void Renderer::draw(Graphics& graphics, const Overlay& overlay, Vec2 size) {
         screen.emplace(width, height, state.antialiasing);
 
     state.stats = {};
-    state.assets.meshes.freeOrphans();
-    state.assets.textures.freeOrphans();
+    state.assets.meshes.beginFrame(kMeshPatience);
+    state.assets.textures.beginFrame();
     state.drawRenderTextures(graphics);
     state.drawScreen(graphics);
     state.drawOverlay(overlay);

@@ -4,6 +4,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -57,22 +58,29 @@ public:
             entry.owner = asset;
             entry.version = asset->version;
             entry.copy.upload(*asset);
-        }
+}
+entry.lastUse = frame_;
         return entry.copy;
     }
 
-    void freeOrphans() {
-        std::erase_if(entries_, [](const auto& item) { return item.second.owner.expired(); });
+    /// Frees the copies of assets that are gone, and of those that have not been drawn for `patience` frames.
+    void beginFrame(long patience = std::numeric_limits<long>::max()) {
+        ++frame_;
+        std::erase_if(entries_, [&](const auto& item) {
+            return item.second.owner.expired() || frame_ - item.second.lastUse > patience;
+        });
     }
 
 private:
     struct Entry {
         std::weak_ptr<const Asset> owner;
         unsigned version = 0;
+long lastUse = 0;
         Copy copy;
     };
 
     std::unordered_map<const Asset*, Entry> entries_;
+long frame_ = 0;
 };
 
 struct GpuAssets {

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kFineShadowMap = 2048;
 constexpr int kCoarseShadowMap = 1024;
+constexpr std::size_t kTrianglesPerFlush = 3000;
 
 void setEnabled(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -129,6 +130,13 @@ void ScenePass::drawTriangles(const MeshPtr& mesh, std::size_t firstIndex, std::
     assets_.meshes.of(mesh).draw(firstIndex, indexCount);
     stats_.triangles += int(indexCount / 3);
     ++stats_.drawCalls;
+
+    // A software rasteriser's threads sit idle until they are handed what has been sent so far.
+    unflushedTriangles_ += indexCount / 3;
+    if (software_ && unflushedTriangles_ >= kTrianglesPerFlush) {
+        glFlush();
+        unflushedTriangles_ = 0;
+    }
 }
 
 } // namespace kickstand
