@@ -22,6 +22,6 @@ void idleObjects();
 void cloudServer();
 void garageStart();
 void storeCommits();
-void townRide();
+void rides();
 
 } // namespace kickstand::bench

@@ -16,12 +16,7 @@ struct Benchmark {
 
 constexpr Benchmark kBenchmarks[] = {
     {"lookup", lookUps},     {"idle", idleObjects},   {"cloud", cloudServer},
-    {"garage", garageStart}, {"store", storeCommits},
-    {"lookup", lookUps},
-    {"idle", idleObjects},
-    {"garage", garageStart},
-    {"store", storeCommits},
-    {"town", townRide},
+    {"garage", garageStart}, {"store", storeCommits}, {"rides", rides},
 };
 
 } // namespace

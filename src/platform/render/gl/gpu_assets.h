@@ -58,8 +58,8 @@ public:
             entry.owner = asset;
             entry.version = asset->version;
             entry.copy.upload(*asset);
-}
-entry.lastUse = frame_;
+        }
+        entry.lastUse = frame_;
         return entry.copy;
     }
 
@@ -75,12 +75,12 @@ private:
     struct Entry {
         std::weak_ptr<const Asset> owner;
         unsigned version = 0;
-long lastUse = 0;
+        long lastUse = 0;
         Copy copy;
     };
 
     std::unordered_map<const Asset*, Entry> entries_;
-long frame_ = 0;
+    long frame_ = 0;
 };
 
 struct GpuAssets {

@@ -29,8 +29,8 @@ private:
     DrawList list_;
     std::optional<ShadowMap> shadowMap_;
     bool softShadows_ = false;
- const bool software_ = isSoftwareRasteriser();
- std::size_t unflushedTriangles_ = 0;
+    const bool software_ = isSoftwareRasteriser();
+    std::size_t unflushedTriangles_ = 0;
 
     std::optional<Sky> sky_;
     Environment skyEnvironment_; ///< What `sky_` was painted for.
