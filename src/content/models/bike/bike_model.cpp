@@ -149,9 +149,7 @@ private:
             addInBikeSpace(body, model_.number == kModelWithLayeredPaint ? "crossirunko" : "Frame");
         offerToPaintStand(draw(frame, shapes_->frame, materials_.frame), "chassis", shapes_->frame);
 
-        const Object machinery = addInBikeSpace(body, "Machinery");
-        draw(machinery.addChild("Engine"), shapes_->engine, materials_.satin);
-        draw(machinery.addChild("Fittings"), shapes_->fittings, materials_.matt);
+        draw(addInBikeSpace(body, "Engine"), shapes_->engine, materials_.satin);
 
         const Object pegs = drawDetail(addInBikeSpace(body, "Pegs"), shapes_->pegs, materials_.satin);
         if (hasPegsAndSprocket(model_.number))
@@ -215,7 +213,7 @@ private:
         if (hasPegsAndSprocket(model_.number))
             offerToPaintStand(sprocket, "ratas2", shapes_->sprocket);
 
-        rig_.swingarm = addAt(rig_.mainBody2, "chassisparent", {0, layout_.pivot.y, layout_.pivot.x});
+        rig_.swingarm = addAt(rig_.mainBody2, "chassisparent", inSpace(layout_.pivot));
         for (int level = 0; level < kStages; ++level) {
             const Object rearEnd = addInBikeSpace(rig_.swingarm, "Variant").setActive(level == 0);
             for (const Shape& shape : shapes_->swingarms) {
@@ -259,7 +257,7 @@ private:
         rig_.rightFoot = addAt(body, "rightleg", layout_.peg);
         rig_.leftFoot = addAt(body, "leftleg", layout_.peg * Vec3(-1, 1, 1));
         rig_.passengerSeat =
-            addAt(body, "kyytilaisenpaikka", {0, layout_.pillion.y, layout_.pillion.x}, euler(0, -90, 0));
+            addAt(body, "kyytilaisenpaikka", inSpace(layout_.pillion), euler(0, -90, 0));
 
         addAt(root, "cameraplace4", {0, layout_.seat.y - 0.15f, -0.7f});
         rig_.shadow = root.addChild("Shadow", {0, 0.01f, 0}).setTag("varjo");
@@ -275,7 +273,7 @@ private:
     }
 
     void measure() {
-        rig_.seat = Vec3(0, layout_.seat.y, layout_.seat.x) * scale_;
+        rig_.seat = inSpace(layout_.seat) * scale_;
         rig_.wheelbase = model_.wheelbase;
         rig_.wheelRadius = layout_.radius * scale_;
         rig_.tyreWidth = layout_.rear.width * scale_;

@@ -6,7 +6,7 @@
 //  |- MainBody                     on the rear axle: wheelie and lean
 //  |  `- MainBody2                 on the front axle: endo
 //  |     |- Bodywork (tankki)      > main paint (body), second colour (body1), trim, lamps, badges
-//  |     |- Frame (chassis), Machinery, Pegs (tapit), Beacons [0-1] (police only)
+//  |     |- Frame (chassis), Engine, Pegs (tapit), Beacons [0-1] (police only)
 //  |     |- Steer                  on the steering head, its y along the fork
 //  |     |  |- righthand, lefthand, Cockpit (tankki), Dial > Needle
 //  |     |  `- AxleFront           slides along the fork

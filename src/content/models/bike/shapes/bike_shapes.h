@@ -28,7 +28,7 @@ struct WheelShapes {
 struct BikeShapes {
     Assembly bodywork, cockpit, mudguard;
     Shape frame, pegs;
-    Shape engine, fittings; ///< Satin and matt.
+    Shape engine;
     Shape dialFace, needle; ///< The needle is about its own pivot.
     std::array<Shape, 2> beacons;
 

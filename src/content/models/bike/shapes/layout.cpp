@@ -159,6 +159,7 @@ BikeLayout retro() {
     layout.shockFoot = 0.9f;
     layout.silencer = {0.19f, 0.22f, -0.36f};
     layout.outlet = {0.22f, 0.35f, -0.9f};
+    layout.twinSilencers = true;
     layout.bottle = {0.17f, 0.56f, -0.33f};
     return layout;
 }
@@ -188,6 +189,7 @@ BikeLayout tourer() {
     layout.peg = {0.2f, 0.34f, -0.2f};
     layout.silencer = {0.18f, 0.23f, -0.42f};
     layout.outlet = {0.21f, 0.33f, -0.9f};
+    layout.twinSilencers = true;
     return layout;
 }
 
@@ -237,6 +239,7 @@ BikeLayout bagger() {
     layout.pillion = {-0.7f, 0.8f};
     layout.silencer = {0.22f, 0.2f, -0.5f};
     layout.outlet = {0.23f, 0.21f, -1.14f};
+    layout.twinSilencers = true;
     return layout;
 }
 
@@ -275,7 +278,7 @@ BikeLayout quad() {
 } // namespace
 
 Vec3 BikeLayout::shockBottom() const {
-    const Vec3 foot = lerp(Vec3(0, pivot.y, pivot.x), rearAxle(), shockFoot);
+    const Vec3 foot = lerp(inSpace(pivot), rearAxle(), shockFoot);
     return {shockTop.x, foot.y + 0.03f, foot.z};
 }
 

@@ -4,12 +4,15 @@
 
 namespace kickstand {
 
-/// Lettering on the right flank, and again on the left.
-struct BadgePlace {
-    Vec2 centre; ///< (z, y).
-    Vec2 size;
-    float slope = 0; ///< Degrees; positive rises towards the front.
-};
+/// A point of a drawing from the side, (z, y), set `x` to the right of the middle.
+inline Vec3 inSpace(Vec2 point, float x = 0) {
+    return {x, point.y, point.x};
+}
+
+/// The reverse.
+inline Vec2 fromSide(Vec3 point) {
+    return {point.z, point.y};
+}
 
 struct TyreSize {
     float rim = 0.22f; ///< Radius.
@@ -43,6 +46,7 @@ struct BikeLayout {
     float shockFoot = 0.85f; ///< How far along the swingarm the shock stands, 0..1.
     Vec3 silencer, outlet;   ///< The two ends of the silencer.
     ExhaustRoute route = ExhaustRoute::Low;
+    bool twinSilencers = false;
     Vec3 bottle; ///< Where nitro is strapped on.
 
     Vec3 frontAxle() const { return {0, radius, wheelbase / 2}; }
