@@ -256,8 +256,7 @@ private:
         const Object root = rig_.root, body = rig_.mainBody2;
         rig_.rightFoot = addAt(body, "rightleg", layout_.peg);
         rig_.leftFoot = addAt(body, "leftleg", layout_.peg * Vec3(-1, 1, 1));
-        rig_.passengerSeat =
-            addAt(body, "kyytilaisenpaikka", inSpace(layout_.pillion), euler(0, -90, 0));
+        rig_.passengerSeat = addAt(body, "kyytilaisenpaikka", inSpace(layout_.pillion), euler(0, -90, 0));
 
         addAt(root, "cameraplace4", {0, layout_.seat.y - 0.15f, -0.7f});
         rig_.shadow = root.addChild("Shadow", {0, 0.01f, 0}).setTag("varjo");

@@ -1,5 +1,5 @@
-// Each family's frame and bodywork, and the fittings that they share. The numbers in these files are drawings:
-// metres in the space of the body style's layout, with pairs as (z, y).
+// Each family's frame and bodywork, and the fittings that they share. The numbers in these files are
+// drawings: metres in the space of the body style's layout, with pairs as (z, y).
 #pragma once
 
 #include "content/models/bike/shapes/assemblies.h"

@@ -4,7 +4,8 @@ namespace kickstand {
 namespace {
 
 void addBeamFrame(BikeDraft& bike) {
-    const Path spar = roundCorners({{0.03f, 0.8f, 0.46f}, {0.16f, 0.72f, 0.2f}, {0.15f, 0.6f, -0.19f}, {0.145f, 0.3f, -0.23f}}, 0.12f);
+    const Path spar = roundCorners(
+        {{0.03f, 0.8f, 0.46f}, {0.16f, 0.72f, 0.2f}, {0.15f, 0.6f, -0.19f}, {0.145f, 0.3f, -0.23f}}, 0.12f);
     Shape side = sweep(ellipse({0.022f, 0.055f}, 8, 4), spar, {}, Vec3(0, 1, -1));
     bike.frame.add(side.add(rod({0.13f, 0.52f, -0.23f}, {0.08f, 0.78f, -0.58f}, 0.014f, {6})).mirror());
 }
@@ -12,18 +13,28 @@ void addBeamFrame(BikeDraft& bike) {
 /// One skin from the nose to the belly, opened for the wheel, the rider and the engine.
 void addFairing(BikeDraft& bike) {
     Assembly& body = bike.bodywork;
-    Shape skin = hull({rib(0.96f, 0.715f, 0.74f, 0.02f), rib(0.9f, 0.66f, 0.8f, 0.105f), rib(0.77f, 0.54f, 0.875f, 0.18f), rib(0.58f, 0.26f, 0.92f, 0.23f), rib(0.34f, 0.14f, 0.88f, 0.245f), rib(0.02f, 0.135f, 0.76f, 0.225f), rib(-0.33f, 0.15f, 0.4f, 0.14f)}, RibShape::Shield);
+    Shape skin = hull({rib(0.96f, 0.715f, 0.74f, 0.02f), rib(0.9f, 0.66f, 0.8f, 0.105f),
+                       rib(0.77f, 0.54f, 0.875f, 0.18f), rib(0.58f, 0.26f, 0.92f, 0.23f),
+                       rib(0.34f, 0.14f, 0.88f, 0.245f), rib(0.02f, 0.135f, 0.76f, 0.225f),
+                       rib(-0.33f, 0.15f, 0.4f, 0.14f)},
+                      RibShape::Shield);
     carve(skin, {{1.1f, 0.7f}, {0.66f, 0.665f}, {0.5f, 0.58f}, {0.39f, 0.42f}, {0.35f, 0.1f}, {1.1f, 0.1f}});
-    carve(skin, {{0.66f, 1.1f}, {0.64f, 0.87f}, {0.44f, 0.78f}, {0.2f, 0.73f}, {-0.5f, 0.73f}, {-0.5f, 1.1f}});
+    carve(skin,
+          {{0.66f, 1.1f}, {0.64f, 0.87f}, {0.44f, 0.78f}, {0.2f, 0.73f}, {-0.5f, 0.73f}, {-0.5f, 1.1f}});
     carve(skin, {{0.24f, 0.8f}, {0.06f, 0.5f}, {-0.08f, 0.31f}, {-0.5f, 0.22f}, {-0.5f, 0.8f}});
     body.matt.add(Shape(skin).flip().paint(tones::recess));
     body.body.add(skin);
 
-    inlayLamp(body, Stencil::fromSide({{0.92f, 0.735f}, {0.8f, 0.745f}, {0.72f, 0.8f}, {0.87f, 0.775f}}).across(0.045f), tones::headlamp);
-    inlayColor(body, Stencil::fromSide({{0.97f, 0.72f}, {0.79f, 0.73f}, {0.68f, 0.815f}, {0.88f, 0.788f}}), tones::recess);
+    inlayLamp(
+        body,
+        Stencil::fromSide({{0.92f, 0.735f}, {0.8f, 0.745f}, {0.72f, 0.8f}, {0.87f, 0.775f}}).across(0.045f),
+        tones::headlamp);
+    inlayColor(body, Stencil::fromSide({{0.97f, 0.72f}, {0.79f, 0.73f}, {0.68f, 0.815f}, {0.88f, 0.788f}}),
+               tones::recess);
     inlayColor(body, {{0.44f, 0.6f}, {0.2f, 0.64f}, {0.3f, 0.56f}}, tones::recess);
     body.matt.add(box({0.34f, 0.42f, 0.03f}).rotate(14, 0, 0).move({0, 0.48f, 0.32f}).paint(tones::recess));
-    body.matt.add(hull({rib(0.74f, 0.74f, 0.86f, 0.12f), rib(0.56f, 0.72f, 0.875f, 0.16f)}, RibShape::Dome, 1).paint(tones::plastic));
+    body.matt.add(hull({rib(0.74f, 0.74f, 0.86f, 0.12f), rib(0.56f, 0.72f, 0.875f, 0.16f)}, RibShape::Dome, 1)
+                      .paint(tones::plastic));
     if (bike.look.has(Extra::Screen))
         addWindscreen(body, {0.76f, 0.87f}, {0.55f, 1.26f}, 0.2f, 0.1f);
     else
@@ -31,12 +42,23 @@ void addFairing(BikeDraft& bike) {
 
     if (bike.look.has(Extra::Mirrors)) {
         const Vec3 centre(0.28f, 0.95f, 0.64f);
-        body.matt.add(rod({0.15f, 0.84f, 0.69f}, centre + Vec3(-0.03f, 0, 0.02f), 0.009f, {5}).paint(tones::plastic).mirror());
-        body.accent.add(hull({rib(0, -0.03f, 0.03f, 0.06f), rib(0.03f, -0.028f, 0.028f, 0.052f), rib(0.07f, -0.012f, 0.004f, 0.015f)}, RibShape::Case, 1).move(centre).mirror());
-        body.gloss.add(polygon(ellipse({0.05f, 0.023f}, 8, 4)).paint(Color::hex(0x66727c), Color::hex(0xcfe6fa), -0.02f, 0.01f).move(centre - kForward * 0.002f).mirror());
+        body.matt.add(rod({0.15f, 0.84f, 0.69f}, centre + Vec3(-0.03f, 0, 0.02f), 0.009f, {5})
+                          .paint(tones::plastic)
+                          .mirror());
+        body.accent.add(hull({rib(0, -0.03f, 0.03f, 0.06f), rib(0.03f, -0.028f, 0.028f, 0.052f),
+                              rib(0.07f, -0.012f, 0.004f, 0.015f)},
+                             RibShape::Case, 1)
+                            .move(centre)
+                            .mirror());
+        body.gloss.add(polygon(ellipse({0.05f, 0.023f}, 8, 4))
+                           .paint(Color::hex(0x66727c), Color::hex(0xcfe6fa), -0.02f, 0.01f)
+                           .move(centre - kForward * 0.002f)
+                           .mirror());
     }
     if (bike.look.has(Extra::Winglets)) {
-        Shape wing = plate({{0.72f, 0.66f}, {0.54f, 0.715f}, {0.54f, 0.7f}}, 0.17f, 0.17f).add(plate({{0.72f, 0.66f}, {0.53f, 0.73f}, {0.52f, 0.63f}, {0.66f, 0.62f}}, 0.335f, 0.008f));
+        Shape wing =
+            plate({{0.72f, 0.66f}, {0.54f, 0.715f}, {0.54f, 0.7f}}, 0.17f, 0.17f)
+                .add(plate({{0.72f, 0.66f}, {0.53f, 0.73f}, {0.52f, 0.63f}, {0.66f, 0.62f}}, 0.335f, 0.008f));
         body.accent.add(wing.mirror());
     }
 }
@@ -88,7 +110,11 @@ void addSportLivery(BikeDraft& bike) {
 }
 
 void addPanniers(BikeDraft& bike) {
-    Assembly box{.body = hull({rib(-0.42f, 0.52f, 0.74f, 0.06f), rib(-0.5f, 0.44f, 0.8f, 0.1f), rib(-0.84f, 0.47f, 0.82f, 0.1f), rib(-0.94f, 0.56f, 0.78f, 0.065f)}, RibShape::Case, 2).move(kRight * 0.24f).mirror()};
+    Assembly box{.body = hull({rib(-0.42f, 0.52f, 0.74f, 0.06f), rib(-0.5f, 0.44f, 0.8f, 0.1f),
+                               rib(-0.84f, 0.47f, 0.82f, 0.1f), rib(-0.94f, 0.56f, 0.78f, 0.065f)},
+                              RibShape::Case, 2)
+                             .move(kRight * 0.24f)
+                             .mirror()};
     inlayAccent(box, Stencil().above(0.58f).below(0.71f));
     inlayColor(box, Stencil().above(0.53f).below(0.58f), bike.look.colors.graphic);
     bike.bodywork.body.add(box.body);
@@ -103,13 +129,21 @@ void drawSportBike(BikeDraft& bike) {
     Assembly& body = bike.bodywork;
     addBeamFrame(bike);
     addFairing(bike);
-    body.body.add(hull({rib(0.38f, 0.78f, 0.88f, 0.07f), rib(0.26f, 0.73f, 0.96f, 0.16f), rib(0.05f, 0.7f, 0.99f, 0.18f), rib(-0.09f, 0.68f, 0.94f, 0.13f), rib(-0.18f, 0.67f, 0.8f, 0.1f)}, RibShape::Shield, 2));
-    body.body.add(hull({rib(-0.15f, 0.66f, 0.78f, 0.1f), rib(-0.42f, 0.7f, 0.81f, 0.145f), rib(-0.53f, 0.74f, 0.94f, 0.145f), rib(-0.76f, 0.85f, 0.99f, 0.1f), rib(-0.97f, 0.975f, 1.015f, 0.025f)}, RibShape::Blade, 2));
-    inlayLamp(body, Stencil::fromSide({{-0.84f, 0.86f}, {-0.84f, 0.935f}, {-1, 1.0f}, {-1, 0.86f}}), tones::tailLamp);
+    body.body.add(hull({rib(0.38f, 0.78f, 0.88f, 0.07f), rib(0.26f, 0.73f, 0.96f, 0.16f),
+                        rib(0.05f, 0.7f, 0.99f, 0.18f), rib(-0.09f, 0.68f, 0.94f, 0.13f),
+                        rib(-0.18f, 0.67f, 0.8f, 0.1f)},
+                       RibShape::Shield, 2));
+    body.body.add(hull({rib(-0.15f, 0.66f, 0.78f, 0.1f), rib(-0.42f, 0.7f, 0.81f, 0.145f),
+                        rib(-0.53f, 0.74f, 0.94f, 0.145f), rib(-0.76f, 0.85f, 0.99f, 0.1f),
+                        rib(-0.97f, 0.975f, 1.015f, 0.025f)},
+                       RibShape::Blade, 2));
+    inlayLamp(body, Stencil::fromSide({{-0.84f, 0.86f}, {-0.84f, 0.935f}, {-1, 1.0f}, {-1, 0.86f}}),
+              tones::tailLamp);
     inlayColor(body, {{0.02f, 0.66f}, {-0.08f, 0.82f}, {-0.42f, 0.75f}, {-0.42f, 0.6f}}, tones::plastic);
     addSportLivery(bike);
     addFuelCap(body, {0.14f, 0.985f}, -6);
-    addSaddle(bike, {rib(-0.13f, 0.79f, 0.86f, 0.06f), rib(-0.24f, 0.76f, 0.82f, 0.125f), rib(-0.42f, 0.78f, 0.84f, 0.135f), rib(-0.5f, 0.82f, 0.92f, 0.085f)});
+    addSaddle(bike, {rib(-0.13f, 0.79f, 0.86f, 0.06f), rib(-0.24f, 0.76f, 0.82f, 0.125f),
+                     rib(-0.42f, 0.78f, 0.84f, 0.135f), rib(-0.5f, 0.82f, 0.92f, 0.085f)});
     body.matt.add(boxBetween({-0.12f, 0.5f, -0.17f}, {0.12f, 0.72f, 0.3f}).paint(tones::recess));
     if (bike.look.has(Extra::Mirrors)) {
         addNumberPlate(body, {-0.78f, 0.87f}, {-1.0f, 0.73f});
@@ -117,7 +151,12 @@ void drawSportBike(BikeDraft& bike) {
     }
     if (bike.look.has(Extra::Panniers))
         addPanniers(bike);
-    bike.mudguard.body = fender(bike.layout.frontAxle(), {.radius = 0.34f, .from = -60, .to = 42, .halfWidth = 0.074f, .skirt = 0.06f, .shape = RibShape::Blade});
+    bike.mudguard.body = fender(bike.layout.frontAxle(), {.radius = 0.34f,
+                                                          .from = -60,
+                                                          .to = 42,
+                                                          .halfWidth = 0.074f,
+                                                          .skirt = 0.06f,
+                                                          .shape = RibShape::Blade});
 }
 
 } // namespace kickstand

@@ -43,8 +43,8 @@ void shadeCrannies(BikeDraft& bike) {
 
 bool isClassic(BodyStyle style) {
     using enum BodyStyle;
-    return style == ClassicScooter || style == StepThrough || style == Picnic || style == Retro || style == Cafe ||
-           style == Bobber || style == Chopper || style == Bagger || style == Trike;
+    return style == ClassicScooter || style == StepThrough || style == Picnic || style == Retro ||
+           style == Cafe || style == Bobber || style == Chopper || style == Bagger || style == Trike;
 }
 
 bool isScooter(BodyStyle style) {

@@ -8,7 +8,14 @@ Shape finnedCylinder(const EngineCylinder& cylinder, Color fins, Color cover) {
     const auto ring = [&](float y, float size) {
         const Vec2 half = cylinder.size / 2.0f - Vec2(0.02f * (1 - size));
         const Vec2 cut = half - Vec2(0.025f);
-        return placed({{half.x, cut.y}, {cut.x, half.y}, {-cut.x, half.y}, {-half.x, cut.y}, {-half.x, -cut.y}, {-cut.x, -half.y}, {cut.x, -half.y}, {half.x, -cut.y}},
+        return placed({{half.x, cut.y},
+                       {cut.x, half.y},
+                       {-cut.x, half.y},
+                       {-half.x, cut.y},
+                       {-half.x, -cut.y},
+                       {-cut.x, -half.y},
+                       {cut.x, -half.y},
+                       {half.x, -cut.y}},
                       {{0, y, 0}, euler(90, 0, 0)});
     };
     constexpr float kPitch = 0.026f;
@@ -16,22 +23,34 @@ Shape finnedCylinder(const EngineCylinder& cylinder, Color fins, Color cover) {
     Shape stack = loft({ring(0, 0), ring(top, 0)}, {.caps = false}).paint(tones::recess);
     for (float y = top - kPitch; y > 0.07f; y -= kPitch) {
         const float size = lerp(0.5f, 1.1f, y / top);
-        stack.add(loft({ring(y - 0.007f, 0), ring(y, size), ring(y + 0.009f, size), ring(y + 0.012f, 0)}, {.crease = 30, .caps = false})
-                      .paintBy([&](const Vertex& vertex) { return std::abs(vertex.normal.y) > 0.5f ? fins.shaded(0.45f) : fins; }));
+        stack.add(loft({ring(y - 0.007f, 0), ring(y, size), ring(y + 0.009f, size), ring(y + 0.012f, 0)},
+                       {.crease = 30, .caps = false})
+                      .paintBy([&](const Vertex& vertex) {
+                          return std::abs(vertex.normal.y) > 0.5f ? fins.shaded(0.45f) : fins;
+                      }));
     }
-    stack.add(bevelledBox({cylinder.size.x * 0.94f, 0.06f, cylinder.size.y * 0.9f}, 0.02f).move({0, top + 0.02f, 0}).paint(cover));
+    stack.add(bevelledBox({cylinder.size.x * 0.94f, 0.06f, cylinder.size.y * 0.9f}, 0.02f)
+                  .move({0, top + 0.02f, 0})
+                  .paint(cover));
     return stack.place(cylinder.base);
 }
 
 float caseHalfWidth(EngineLayout layout) {
-    return layout == EngineLayout::Four ? 0.16f : layout == EngineLayout::Twin || layout == EngineLayout::VTwin ? 0.115f : 0.085f;
+    return layout == EngineLayout::Four                                    ? 0.16f
+           : layout == EngineLayout::Twin || layout == EngineLayout::VTwin ? 0.115f
+                                                                           : 0.085f;
 }
 
 Shape cases(const BikeDraft& bike, Color metal, Color covers) {
-    const float half = caseHalfWidth(bike.look.engine), size = bike.look.engine == EngineLayout::Flat ? 0.8f : half > 0.1f ? 1.2f : 1;
-    const Outline outline = roundOutline({{0.14f, 0.08f}, {0.13f, -0.11f}, {-0.19f, -0.11f}, {-0.2f, 0.1f}, {0, 0.12f}}, 0.06f, 2);
+    const float half = caseHalfWidth(bike.look.engine), size = bike.look.engine == EngineLayout::Flat ? 0.8f
+                                                               : half > 0.1f                          ? 1.2f
+                                                                                                      : 1;
+    const Outline outline = roundOutline(
+        {{0.14f, 0.08f}, {0.13f, -0.11f}, {-0.19f, -0.11f}, {-0.2f, 0.1f}, {0, 0.12f}}, 0.06f, 2);
     Shape block = plate(outline, -half, 2 * half, 0.02f).paint(metal);
-    Shape lids = boss({-0.06f, 0}, 0.085f, half, half + 0.035f, 14).add(boss({0.07f, -0.02f}, 0.05f, half, half + 0.025f, 10)).paint(covers);
+    Shape lids = boss({-0.06f, 0}, 0.085f, half, half + 0.035f, 14)
+                     .add(boss({0.07f, -0.02f}, 0.05f, half, half + 0.025f, 10))
+                     .paint(covers);
     lids.add(boss({-0.06f, 0}, 0.04f, half + 0.03f, half + 0.04f, 8).paint(metal));
     return block.add(lids.mirror()).scale({1, size, size}).move(inSpace(bike.layout.crank));
 }
@@ -42,8 +61,14 @@ Shape pegs(const BikeDraft& bike) {
         return rod({0.15f, 0.33f, -0.25f}, {0.25f, 0.33f, -0.27f}, 0.014f, {6}).paint(tones::alloy).mirror();
     const Vec3 inner = peg - kRight * 0.06f;
     Shape side = rod(inner, peg + kRight * 0.055f, 0.016f, {6}).paint(tones::rubber);
-    side.add(pipe({inSpace(bike.layout.crank - Vec2(0, 0.03f), 0.05f) * Vec3(1, 1, 0) + kForward * (peg.z * 0.8f), inner}, 0.014f).paint(tones::steel));
-    side.add(pipe({inner, inner + Vec3(0.005f, -0.012f, 0.13f), inner + Vec3(0.06f, -0.012f, 0.135f)}, 0.007f, 0.015f, 4).paint(tones::alloy));
+    side.add(
+        pipe({inSpace(bike.layout.crank - Vec2(0, 0.03f), 0.05f) * Vec3(1, 1, 0) + kForward * (peg.z * 0.8f),
+              inner},
+             0.014f)
+            .paint(tones::steel));
+    side.add(pipe({inner, inner + Vec3(0.005f, -0.012f, 0.13f), inner + Vec3(0.06f, -0.012f, 0.135f)}, 0.007f,
+                  0.015f, 4)
+                 .paint(tones::alloy));
     return side.mirror();
 }
 
@@ -51,7 +76,8 @@ Shape pegs(const BikeDraft& bike) {
 
 std::vector<EngineCylinder> engineCylinders(const BikeDraft& bike) {
     const auto cylinder = [&](float tilt, Vec2 size, float height) {
-        return EngineCylinder{{inSpace(bike.layout.crank + Vec2(0.03f, 0.02f)), euler(tilt, 0, 0)}, size, height};
+        return EngineCylinder{
+            {inSpace(bike.layout.crank + Vec2(0.03f, 0.02f)), euler(tilt, 0, 0)}, size, height};
     };
     switch (bike.look.engine) {
     case EngineLayout::Enclosed: return {};
@@ -72,13 +98,18 @@ void drawEngine(BikeDraft& bike) {
     }
     const bool classic = isClassic(bike.look.body);
     const bool polished = classic && bike.look.engine == EngineLayout::Flat;
-    bike.engine.add(cases(bike, polished ? tones::steel : tones::graphite.shaded(0.8f), classic ? tones::chrome : Color::hex(0xa08a62)));
+    bike.engine.add(cases(bike, polished ? tones::steel : tones::graphite.shaded(0.8f),
+                          classic ? tones::chrome : Color::hex(0xa08a62)));
 
     // Fins would be lost behind a fairing.
     const bool faired = bike.look.body == BodyStyle::Sport || bike.look.body == BodyStyle::Tourer;
     for (const EngineCylinder& cylinder : engineCylinders(bike))
-        bike.engine.add(faired ? box({cylinder.size.x * 0.8f, cylinder.height, cylinder.size.y}).move(kUp * cylinder.height / 2.0f).place(cylinder.base).paint(tones::plastic)
-                               : finnedCylinder(cylinder, classic ? tones::alloy : tones::steel, classic ? tones::chrome : tones::graphite));
+        bike.engine.add(faired ? box({cylinder.size.x * 0.8f, cylinder.height, cylinder.size.y})
+                                     .move(kUp * cylinder.height / 2.0f)
+                                     .place(cylinder.base)
+                                     .paint(tones::plastic)
+                               : finnedCylinder(cylinder, classic ? tones::alloy : tones::steel,
+                                                classic ? tones::chrome : tones::graphite));
 }
 
 } // namespace kickstand

@@ -12,11 +12,14 @@ namespace {
 Outline halfSection(RibShape shape) {
     switch (shape) {
     case RibShape::Round:
-        return {{0, 0}, {0.5f, 0.04f}, {0.85f, 0.2f}, {1, 0.48f}, {0.9f, 0.74f}, {0.68f, 0.89f}, {0.36f, 0.975f}, {0, 1}};
-    case RibShape::Dome: return {{0, 0}, {0.9f, 0}, {1, 0.3f}, {0.93f, 0.62f}, {0.72f, 0.86f}, {0.38f, 0.975f}, {0, 1}};
+        return {{0, 0},        {0.5f, 0.04f},  {0.85f, 0.2f},   {1, 0.48f},
+                {0.9f, 0.74f}, {0.68f, 0.89f}, {0.36f, 0.975f}, {0, 1}};
+    case RibShape::Dome:
+        return {{0, 0}, {0.9f, 0}, {1, 0.3f}, {0.93f, 0.62f}, {0.72f, 0.86f}, {0.38f, 0.975f}, {0, 1}};
     case RibShape::Blade: return {{0, 0}, {0.55f, 0}, {0.82f, 0.25f}, {1, 0.62f}, {0.55f, 0.94f}, {0, 1}};
     case RibShape::Shield:
-        return {{0, 0}, {0.55f, 0.01f}, {0.8f, 0.14f}, {0.9f, 0.42f}, {1, 0.68f}, {0.88f, 0.82f}, {0.5f, 0.95f}, {0, 1}};
+        return {{0, 0},     {0.55f, 0.01f}, {0.8f, 0.14f}, {0.9f, 0.42f},
+                {1, 0.68f}, {0.88f, 0.82f}, {0.5f, 0.95f}, {0, 1}};
     case RibShape::Case: return {{0, 0}, {0.8f, 0}, {1, 0.14f}, {1, 0.82f}, {0.8f, 0.98f}, {0, 1}};
     }
     return {};
@@ -112,7 +115,8 @@ Shape plate(const Outline& outline, float x, float thickness, float bevel) {
 Shape panel(const Outline& outline, float x, float bulge, float flare) {
     const Vec2 middle = middleOf(outline);
     std::vector<Path> rings;
-    for (const auto& [size, swell] : {std::pair{1.0f, -0.3f}, {1.0f, 0.1f}, {0.88f, 0.6f}, {0.55f, 0.9f}, {0.0f, 1.0f}}) {
+    for (const auto& [size, swell] :
+         {std::pair{1.0f, -0.3f}, {1.0f, 0.1f}, {0.88f, 0.6f}, {0.55f, 0.9f}, {0.0f, 1.0f}}) {
         Path& ring = rings.emplace_back();
         for (const Vec2& corner : outline) {
             const Vec2 point = middle + (corner - middle) * size;
@@ -128,7 +132,8 @@ Shape spun(const Outline& profile, int sides) {
 
 Shape boss(Vec2 centre, float radius, float x, float outerX, int sides) {
     const float round = std::min(radius, outerX - x) * 0.3f;
-    return spun({{radius, x}, {radius, outerX - round}, {radius - round, outerX}, {0, outerX}}, sides).move(inSpace(centre));
+    return spun({{radius, x}, {radius, outerX - round}, {radius - round, outerX}, {0, outerX}}, sides)
+        .move(inSpace(centre));
 }
 
 Shape barrel(Vec3 from, Vec3 to, const Outline& profile, Facets facets) {
@@ -146,7 +151,8 @@ Shape coil(float radius, float wire, float from, float to, int turns) {
     constexpr int kStepsPerTurn = 6;
     Path path;
     for (int step = 0; step <= turns * kStepsPerTurn; ++step)
-        path.emplace_back(bearing(360.0f * float(step) / kStepsPerTurn) * radius, lerp(from, to, float(step) / float(turns * kStepsPerTurn)));
+        path.emplace_back(bearing(360.0f * float(step) / kStepsPerTurn) * radius,
+                          lerp(from, to, float(step) / float(turns * kStepsPerTurn)));
     return tube(path, wire, {.sides = 3, .caps = false});
 }
 
@@ -160,12 +166,13 @@ Shape fender(Vec3 axle, const FenderSettings& settings) {
     const auto addRib = [&](float angle, float fullness) {
         const Vec2 out = bearing(angle);
         const float outer = settings.radius - (1 - fullness) * settings.skirt * 0.3f;
-        ribs.push_back({fromSide(axle) + out * (outer - settings.skirt * fullness), fromSide(axle) + out * outer,
-                        settings.halfWidth * (0.3f + 0.7f * fullness)});
+        ribs.push_back({fromSide(axle) + out * (outer - settings.skirt * fullness),
+                        fromSide(axle) + out * outer, settings.halfWidth * (0.3f + 0.7f * fullness)});
     };
     addRib(settings.from, 0.3f);
     for (int i = 0; i <= pieces; ++i)
-        addRib(lerp(settings.from + 6, settings.to - 6, float(i) / float(pieces)), i == 0 || i == pieces ? 0.8f : 1);
+        addRib(lerp(settings.from + 6, settings.to - 6, float(i) / float(pieces)),
+               i == 0 || i == pieces ? 0.8f : 1);
     addRib(settings.to, 0.3f);
     return hull(ribs, settings.shape, 1);
 }
@@ -202,7 +209,8 @@ Shape Stencil::carve(Shape& shape) const {
                      &c = shape.vertices[shape.indices[i + 2]];
         int fewestInside = 3;
         for (const Vec4& plane : planes_)
-            fewestInside = std::min(fewestInside, (depthIn(plane, a) >= 0) + (depthIn(plane, b) >= 0) + (depthIn(plane, c) >= 0));
+            fewestInside = std::min(fewestInside, (depthIn(plane, a) >= 0) + (depthIn(plane, b) >= 0) +
+                                                      (depthIn(plane, c) >= 0));
         if (fewestInside == 0 || fewestInside == 3) {
             (fewestInside == 3 ? toInside : toOutside).copy(i);
             continue;

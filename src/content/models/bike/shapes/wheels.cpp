@@ -31,7 +31,9 @@ struct WheelDrawing {
     float radius, rim, width;
     float hubOffset; ///< The spokes of a wheel that hangs on one side stand this far out.
 
-    float shoulderDrop() const { return glm::min(0.5f * (radius - rim), hubOffset > 0 ? 0.04f : 0.33f * width); }
+    float shoulderDrop() const {
+        return glm::min(0.5f * (radius - rim), hubOffset > 0 ? 0.04f : 0.33f * width);
+    }
 
     /// (radius, x) of the sidewall, from the rim (0) to the shoulder (1), and a hair above it.
     Vec2 sidewall(float share) const {
@@ -40,8 +42,14 @@ struct WheelDrawing {
 
     Shape carcass(float outer) const {
         const float drop = shoulderDrop();
-        return spun({{rim, -0.4f * width}, {radius - drop, -0.5f * width}, {outer - 0.3f * drop, -0.32f * width}, {outer, 0},
-                     {outer - 0.3f * drop, 0.32f * width}, {radius - drop, 0.5f * width}, {rim, 0.4f * width}}, kTyreSides)
+        return spun({{rim, -0.4f * width},
+                     {radius - drop, -0.5f * width},
+                     {outer - 0.3f * drop, -0.32f * width},
+                     {outer, 0},
+                     {outer - 0.3f * drop, 0.32f * width},
+                     {radius - drop, 0.5f * width},
+                     {rim, 0.4f * width}},
+                    kTyreSides)
             .paint(tones::rubber);
     }
 
@@ -58,10 +66,13 @@ struct WheelDrawing {
         constexpr float kDepth = 0.014f;
         const auto knob = [&](float across, float tilt, float turn) {
             const float half = width * 0.15f;
-            Shape block = loft({placed(ellipse({half * 1.6f, 0.024f}, 4), {{0, -0.004f, 0}, euler(90, 0, 0)}),
-                                placed(ellipse({half * 1.3f, 0.017f}, 4), {{0, kDepth + 0.003f, 0}, euler(90, 0, 0)})});
+            Shape block =
+                loft({placed(ellipse({half * 1.6f, 0.024f}, 4), {{0, -0.004f, 0}, euler(90, 0, 0)}),
+                      placed(ellipse({half * 1.3f, 0.017f}, 4), {{0, kDepth + 0.003f, 0}, euler(90, 0, 0)})});
             const float sunk = std::abs(across) * shoulderDrop() * 1.1f;
-            return block.rotate(0, 0, tilt).move({across * width, radius - kDepth - sunk, 0}).rotate(turn, 0, 0);
+            return block.rotate(0, 0, tilt)
+                .move({across * width, radius - kDepth - sunk, 0})
+                .rotate(turn, 0, 0);
         };
         Shape row = knob(0.36f, -32, 0).mirror().add(knob(0, 0, 10));
         return carcass(radius - kDepth).add(around(row.paint(tones::rubber.shaded(1.25f)), 18));
@@ -73,26 +84,37 @@ struct WheelDrawing {
 
     Shape hoop() const {
         const float edge = 0.42f * width;
-        return spun({{rim + 0.005f, edge}, {rim - 0.011f, edge}, {rim - 0.026f, 0}, {rim - 0.011f, -edge}, {rim + 0.005f, -edge}}, kTyreSides);
+        return spun({{rim + 0.005f, edge},
+                     {rim - 0.011f, edge},
+                     {rim - 0.026f, 0},
+                     {rim - 0.011f, -edge},
+                     {rim + 0.005f, -edge}},
+                    kTyreSides);
     }
 
     Shape hub(float size) const {
         const float half = glm::min(width * 0.45f, 0.05f);
-        return spun({{0, -half - 0.008f}, {size, -half}, {size * 0.8f, 0}, {size, half}, {0, half + 0.008f}}, 10);
+        return spun({{0, -half - 0.008f}, {size, -half}, {size * 0.8f, 0}, {size, half}, {0, half + 0.008f}},
+                    10);
     }
 
     /// A cast spoke from the hub to the rim, where it arrives `sweep` degrees on.
     Shape spoke(float rootWidth, float tipWidth, float sweep) const {
         const auto section = [](float along, float breadth, float thickness, float turn) {
             const Quat rotation = euler(turn, 0, 0);
-            return placed(ellipse({thickness, breadth / 2}, 4), {rotation * Vec3(0, along, 0), rotation * euler(90, 0, 0)});
+            return placed(ellipse({thickness, breadth / 2}, 4),
+                          {rotation * Vec3(0, along, 0), rotation * euler(90, 0, 0)});
         };
-        return loft({section(0.025f, rootWidth, 0.022f, 0), section(rim * 0.55f, (rootWidth + tipWidth) * 0.42f, 0.015f, sweep * 0.7f),
-                     section(rim - 0.015f, tipWidth, 0.012f, sweep)}, {.crease = 70, .caps = false});
+        return loft({section(0.025f, rootWidth, 0.022f, 0),
+                     section(rim * 0.55f, (rootWidth + tipWidth) * 0.42f, 0.015f, sweep * 0.7f),
+                     section(rim - 0.015f, tipWidth, 0.012f, sweep)},
+                    {.crease = 70, .caps = false});
     }
 
     Shape wire(float side, float turn) const {
-        return rod({side * 0.03f, 0.04f, 0}, euler(side * 50, 0, 0) * Vec3(0, rim - 0.02f, 0), 0.0028f, {.sides = 3, .caps = false}).rotate(turn, 0, 0);
+        return rod({side * 0.03f, 0.04f, 0}, euler(side * 50, 0, 0) * Vec3(0, rim - 0.02f, 0), 0.0028f,
+                   {.sides = 3, .caps = false})
+            .rotate(turn, 0, 0);
     }
 
     Shape spokes(WheelStyle style) const {
@@ -100,12 +122,17 @@ struct WheelDrawing {
         case WheelStyle::Wire: return hub(0.052f).add(around(wire(1, 0).add(wire(-1, 0)), 14));
         case WheelStyle::ThreeSpoke: return hub(0.045f).add(around(spoke(0.085f, 0.06f, 10), 3));
         case WheelStyle::FiveSpoke: return hub(0.04f).add(around(spoke(0.05f, 0.028f, 0), 5));
-        case WheelStyle::SplitSpoke: return hub(0.04f).add(around(spoke(0.026f, 0.016f, 11).add(spoke(0.026f, 0.016f, -11)), 6));
+        case WheelStyle::SplitSpoke:
+            return hub(0.04f).add(around(spoke(0.026f, 0.016f, 11).add(spoke(0.026f, 0.016f, -11)), 6));
         case WheelStyle::Turbine: return hub(0.045f).add(around(spoke(0.028f, 0.022f, 38), 11));
         case WheelStyle::Dish: break;
         }
-        Shape dish = spun({{rim - 0.015f, 0.01f}, {rim * 0.55f, 0.016f}, {rim * 0.35f, 0.036f}, {0, 0.045f}}, 15);
-        const Shape hole = polygon(ellipse(Vec2(rim * 0.11f), 6)).rotate(0, -90, 0).move({0.017f, rim * 0.68f, 0}).paint(tones::recess);
+        Shape dish =
+            spun({{rim - 0.015f, 0.01f}, {rim * 0.55f, 0.016f}, {rim * 0.35f, 0.036f}, {0, 0.045f}}, 15);
+        const Shape hole = polygon(ellipse(Vec2(rim * 0.11f), 6))
+                               .rotate(0, -90, 0)
+                               .move({0.017f, rim * 0.68f, 0})
+                               .paint(tones::recess);
         return dish.add(around(hole, 5)).mirror();
     }
 
@@ -113,11 +140,15 @@ struct WheelDrawing {
     Variants trims() const {
         const float edge = 0.42f * width + 0.002f;
         const auto tape = [&](Color color, int arcs, float degrees, float depth) {
-            return around(band({rim - depth, edge}, {rim + 0.006f, edge}, degrees), arcs).paint(color).mirror();
+            return around(band({rim - depth, edge}, {rim + 0.006f, edge}, degrees), arcs)
+                .paint(color)
+                .mirror();
         };
         const Shape spike = spun({{0.02f, edge - 0.02f}, {0, edge + 0.03f}}, 5).move({0, rim - 0.012f, 0});
         Shape cover = spun({{rim - 0.008f, edge * 0.6f}, {0.05f, 0.03f}}, kTyreSides).paint(tones::recess);
-        cover.add(around(band({rim * 0.72f, edge * 0.6f + 0.004f}, {rim * 0.88f, edge * 0.6f + 0.004f}, 40), 3).paint(tones::gold));
+        cover.add(
+            around(band({rim * 0.72f, edge * 0.6f + 0.004f}, {rim * 0.88f, edge * 0.6f + 0.004f}, 40), 3)
+                .paint(tones::gold));
         return {Shape(), tape(tones::red, 1, 360, 0.012f), tape(tones::lime, 4, 55, 0.028f),
                 tape(tones::blue, 1, 360, 0.02f).add(around(spike, 8).paint(tones::chrome).mirror()),
                 tape(tones::gold, 1, 360, 0.016f).add(cover.mirror())};
@@ -138,7 +169,8 @@ WheelShapes drawWheel(const BikeDraft& bike, TyreSize size, float track) {
 
     // The stages are the styles that the model does not come with, in order.
     for (int stage = 0; stage < int(shapes.spokes.size()); ++stage)
-        shapes.spokes[stage] = wheel.spokes(WheelStyle((int(bike.look.wheels) + stage) % kWheelStyles)).move({wheel.hubOffset, 0, 0});
+        shapes.spokes[stage] = wheel.spokes(WheelStyle((int(bike.look.wheels) + stage) % kWheelStyles))
+                                   .move({wheel.hubOffset, 0, 0});
 
     if (track > 0) {
         const auto pair = [track](Shape& shape) { shape.move({track / 2, 0, 0}).mirror(); };
@@ -160,14 +192,24 @@ Shape rotor(float radius, int teeth, float notch, Color face, Color carrier) {
         rows[0].push_back(inSpace(out * inner));
         rows[1].push_back(inSpace(out * (radius - float(i % 2) * notch)));
     }
-    Shape arm = quad({0, 0.02f, -0.016f}, {0, inner + 0.004f, 0.002f}, {0, inner, 0.026f}, {0, 0.02f, 0.016f});
+    Shape arm =
+        quad({0, 0.02f, -0.016f}, {0, inner + 0.004f, 0.002f}, {0, inner, 0.026f}, {0, 0.02f, 0.016f});
     const float drilled = (inner + radius - notch) / 2;
     Shape hole = quad({0, -1, 0}, {0, 0, -1}, {0, 1, 0}, {0, 0, 1}).scale(0.006f).move({0.001f, drilled, 0});
-    return sheet(rows).paint(face).add(around(arm.paint(carrier), 6)).add(around(hole.paint(tones::recess), 10)).move({0.002f, 0, 0}).mirror();
+    return sheet(rows)
+        .paint(face)
+        .add(around(arm.paint(carrier), 6))
+        .add(around(hole.paint(tones::recess), 10))
+        .move({0.002f, 0, 0})
+        .mirror();
 }
 
 Shape caliper(Vec3 axle, float radius, float angle, float x, float size, Color color) {
-    return bevelledBox(Vec3(0.034f, 0.04f, 0.075f) * size, 0.012f).move({x, radius - 0.012f, 0}).rotate(angle, 0, 0).move(axle).paint(color);
+    return bevelledBox(Vec3(0.034f, 0.04f, 0.075f) * size, 0.012f)
+        .move({x, radius - 0.012f, 0})
+        .rotate(angle, 0, 0)
+        .move(axle)
+        .paint(color);
 }
 
 } // namespace
@@ -177,7 +219,8 @@ void drawWheels(BikeDraft& bike) {
     bike.front = drawWheel(bike, layout.front, layout.frontTrack);
     bike.rear = drawWheel(bike, layout.rear, layout.rearTrack);
     const float sprocket = layout.rear.rim * 0.46f;
-    bike.sprocket = rotor(sprocket, 14, 0.008f, tones::steel, tones::graphite).move({0.028f - layout.swingarmSpread(), 0, 0});
+    bike.sprocket = rotor(sprocket, 14, 0.008f, tones::steel, tones::graphite)
+                        .move({0.028f - layout.swingarmSpread(), 0, 0});
 }
 
 void drawBrakes(BikeDraft& bike) {
@@ -186,24 +229,34 @@ void drawBrakes(BikeDraft& bike) {
         float size; ///< A share of the rim's radius.
         float notch;
         Color color;
-    } grades[] = {{0.55f, 0, tones::graphite}, {0.64f, 0, tones::red}, {0.7f, 0.012f, tones::blue}, {0.76f, 0.014f, tones::gold}, {0.82f, 0.02f, tones::violet}};
+    } grades[] = {{0.55f, 0, tones::graphite},
+                  {0.64f, 0, tones::red},
+                  {0.7f, 0.012f, tones::blue},
+                  {0.76f, 0.014f, tones::gold},
+                  {0.82f, 0.02f, tones::violet}};
 
     const bool twinDiscs = bike.look.engine == EngineLayout::Four || layout.frontTrack > 0;
-    const float frontX = layout.frontTrack > 0 ? (layout.frontTrack - layout.front.width) / 2 - 0.015f : layout.forkSpread() - layout.forkRadius - 0.012f;
+    const float frontX = layout.frontTrack > 0 ? (layout.frontTrack - layout.front.width) / 2 - 0.015f
+                                               : layout.forkSpread() - layout.forkRadius - 0.012f;
     const float rearX = layout.swingarmSpread() - 0.028f;
     for (int grade = 0; grade < int(std::size(grades)); ++grade) {
         const auto& [size, notch, color] = grades[grade];
-        Shape& disc = bike.discs[grade] = rotor(layout.front.rim * size, 10, notch, tones::alloy, color).move({frontX, 0, 0});
+        Shape& disc = bike.discs[grade] =
+            rotor(layout.front.rim * size, 10, notch, tones::alloy, color).move({frontX, 0, 0});
         if (twinDiscs || grade >= 3)
             disc.mirror();
 
         // The rear disc does not turn with the wheel, so it has no pattern that would give that away.
         const float radius = layout.rear.rim * size * 0.85f;
-        bike.rearBrakes[grade] = band({radius * 0.7f, rearX}, {radius, rearX}).paint(tones::alloy)
-            .add(band({0.03f, rearX}, {radius * 0.7f, rearX}).paint(color)).move(layout.rearAxle())
-            .add(caliper(layout.rearAxle(), radius, -15, rearX + 0.005f, 1 + 0.15f * float(grade), color));
+        bike.rearBrakes[grade] = band({radius * 0.7f, rearX}, {radius, rearX})
+                                     .paint(tones::alloy)
+                                     .add(band({0.03f, rearX}, {radius * 0.7f, rearX}).paint(color))
+                                     .move(layout.rearAxle())
+                                     .add(caliper(layout.rearAxle(), radius, -15, rearX + 0.005f,
+                                                  1 + 0.15f * float(grade), color));
     }
-    Shape front = caliper(layout.frontAxle(), layout.front.rim * 0.58f, -70, frontX + 0.006f, 1.1f, twinDiscs ? tones::gold : tones::graphite);
+    Shape front = caliper(layout.frontAxle(), layout.front.rim * 0.58f, -70, frontX + 0.006f, 1.1f,
+                          twinDiscs ? tones::gold : tones::graphite);
     bike.mudguard.matt.add(twinDiscs ? front.mirror() : front);
 }
 
