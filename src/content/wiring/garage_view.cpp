@@ -42,7 +42,9 @@ Vec2 GarageView::draggedAngles() const {
 
 GarageView::Shot GarageView::workshopShot() const {
     const Object preview = tryFind("mopo33");
-    if (const Object bike = preview ? preview : tryFind("mopo1"))
+    const Object bike = preview ? preview : tryFind("mopo1");
+    workshop.child("shade").setActive(bool(bike));
+    if (bike)
         workshop.setPosition(bike.position() - kUp * kStageHeight);
 
     const Vec2 dragged = draggedAngles();

@@ -93,6 +93,8 @@ Sequence rendercamera::findparts() {
 }
 
 Object rendercamera::copyModel(int model, Showplace showplace, Vec3 position, Vec3 angles) {
+    if (hasTwoRearWheels(model))
+        angles.z = 0; // it has no side stand to lean on
     const Object bike = instantiate(joined("mopo", model), {position, euler(angles)});
     bike.get<rendertiedot>().showplace = showplace;
     return bike;

@@ -207,7 +207,7 @@ HomeButtons addHomeScreen(const GarageFrame& frame) {
     HomeScreen& home = top.add<HomeScreen>();
     const Object welcomeLayer = addGroup(firstStart, "welcome");
     home.layers = {top, bottom, welcomeLayer};
-    home.welcome = addHint(welcomeLayer, "first step", "Your first bike is free", theme::gold);
+    home.welcome = addHint(welcomeLayer, "first step", "The starter moped is free", theme::gold);
     home.bikeDetails = addGroup(top, "bike details");
     addBikeName(home, frame.garage);
     addBikeStats(home);
