@@ -67,7 +67,7 @@ void Skidmarks::rebuildMesh() {
     mesh_->indices.clear();
     ++mesh_->version;
     const auto addEdges = [&](const markSection& section, float along) {
-        const Color32 rubber = colors::black.withAlpha(section.intensity);
+        const Color32 rubber = colors::black.withAlpha(section.intensity * darkness);
         mesh_->vertices.push_back({section.posl, section.normal, {0, along}, rubber});
         mesh_->vertices.push_back({section.posr, section.normal, {1, along}, rubber});
     };

@@ -77,7 +77,7 @@ std::vector<float> gearsFor(const Tuning& tuning, float wheelRadius) {
 std::vector<HitGround> surfaces(Assets& assets) {
     const auto hard = [&](const char* tag) {
         return HitGround{tag, false, effectClip(assets, Effect::SkidStreet),
-                         effectClip(assets, Effect::RollStreet), Color::hex(0xf2f0ec, 0.5f)};
+                         effectClip(assets, Effect::RollStreet), Color::hex(0xf2f0ec, 0.42f)};
     };
     return {hard("Street"),
             hard("ramp"),
@@ -85,31 +85,30 @@ std::vector<HitGround> surfaces(Assets& assets) {
              Color::hex(0xb09a6c, 0.35f)}};
 }
 
-/// Its copy stands on a hub, and the smoke comes from the tyre's foot.
 Template wheelDust() {
     return {"wheel dust", [](Object root) {
                 root.add<ParticleSystem>(ParticleSettings{.emitting = false,
-                                                          .rate = 45,
+                                                          .rate = 40,
                                                           .lifetime = 1.1f,
-                                                          .speed = 1.2f,
+                                                          .speed = 2.4f,
                                                           .spread = 180,
                                                           .radius = 0.1f,
                                                           .acceleration = {0, 0.7f, 0},
-                                                          .drag = 1.5f,
-                                                          .startSize = 0.45f,
-                                                          .endSize = 1.8f});
+                                                          .drag = 2,
+                                                          .startSize = 0.7f,
+                                                          .endSize = 2.6f});
             }};
 }
 
 void addFlames(const BikeRig& rig) {
     const ParticleSettings flame{.rate = 160,
-                                 .lifetime = 0.14f,
-                                 .speed = 6,
-                                 .spread = 6,
+                                 .lifetime = 0.2f,
+                                 .speed = 7,
+                                 .spread = 9,
                                  .worldSpace = false,
-                                 .startSize = 0.2f,
-                                 .endSize = 0.08f,
-                                 .startColor = Color::hex(0x6fb4ff),
+                                 .startSize = 0.26f,
+                                 .endSize = 0.16f,
+                                 .startColor = Color::hex(0x2a6cff),
                                  .endTint = Color::hex(0xff70c0),
                                  .blending = Blending::Additive};
     const Object components = rig.mainBody2.addChild("Components").setPose(rig.exhaustOutlet.pose());
@@ -210,6 +209,7 @@ void fitFirstBike(const BikeRig& rig, const BikeModel& model) {
 void addSkidMarks(Scene& scene) {
     const auto rubber = scene.world().assets().get("skid rubber", [] {
         return Material{.name = "skid rubber",
+.color = colors::white.withAlpha(0.55f),
                         .shading = Shading::Unlit,
                         .blending = Blending::Alpha,
                         .twoSided = true,
@@ -217,7 +217,9 @@ void addSkidMarks(Scene& scene) {
     });
     const Object marks = scene.create("Skidmarks");
     marks.add<MeshRenderer>(std::make_shared<Mesh>(), rubber).castsShadow = false;
-    marks.add<Skidmarks>().markWidth = 0.2f;
+    Skidmarks& strips = marks.add<Skidmarks>();
+    strips.markWidth = 0.16f;
+    strips.darkness = 8; // a tidy drift slips by only a tenth or two
 }
 
 } // namespace kickstand
