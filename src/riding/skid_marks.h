@@ -27,7 +27,7 @@ public:
     int maxMarks = 1024;
     float markWidth = 0.275f;
     float groundOffset = 0.02f;
-    float darkness = 1; ///< Opacity for a unit of intensity.
+    float darkness = 1;    ///< Opacity for a unit of intensity.
     bool skidmake = false; ///< The wheels have their emitters. Clear it when there are new wheels.
 
     void awake() override;

@@ -77,7 +77,7 @@ std::vector<float> gearsFor(const Tuning& tuning, float wheelRadius) {
 std::vector<HitGround> surfaces(Assets& assets) {
     const auto hard = [&](const char* tag) {
         return HitGround{tag, false, effectClip(assets, Effect::SkidStreet),
-                         effectClip(assets, Effect::RollStreet), Color::hex(0xf2f0ec, 0.42f)};
+                         effectClip(assets, Effect::RollStreet), Color::hex(0xf2f0ec, 0.36f)};
     };
     return {hard("Street"),
             hard("ramp"),
@@ -89,14 +89,14 @@ Template wheelDust() {
     return {"wheel dust", [](Object root) {
                 root.add<ParticleSystem>(ParticleSettings{.emitting = false,
                                                           .rate = 40,
-                                                          .lifetime = 1.1f,
-                                                          .speed = 2.4f,
+                                                          .lifetime = 1,
+                                                          .speed = 1.6f,
                                                           .spread = 180,
                                                           .radius = 0.1f,
-                                                          .acceleration = {0, 0.7f, 0},
+                                                          .acceleration = {0, 4, 0},
                                                           .drag = 2,
-                                                          .startSize = 0.7f,
-                                                          .endSize = 2.6f});
+                                                          .startSize = 0.55f,
+                                                          .endSize = 2.2f});
             }};
 }
 
@@ -209,7 +209,7 @@ void fitFirstBike(const BikeRig& rig, const BikeModel& model) {
 void addSkidMarks(Scene& scene) {
     const auto rubber = scene.world().assets().get("skid rubber", [] {
         return Material{.name = "skid rubber",
-.color = colors::white.withAlpha(0.55f),
+                        .color = colors::white.withAlpha(0.55f),
                         .shading = Shading::Unlit,
                         .blending = Blending::Alpha,
                         .twoSided = true,

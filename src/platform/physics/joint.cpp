@@ -116,6 +116,10 @@ void Joint::onEnable() {
     link_->withdraw();
 }
 
+void Joint::onReparented() {
+    link_->withdraw();
+}
+
 void Joint::onDisable() {
     link_->withdraw();
 }

@@ -46,6 +46,7 @@ private:
 
     void onEnable() override;
     void onDisable() override;
+    void onReparented() override;
 
     std::unique_ptr<Link> link_;
 };

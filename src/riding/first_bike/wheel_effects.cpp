@@ -52,7 +52,8 @@ void BikeControl::hangInAir(Wheel index) {
         setSkidMarks(index, false);
     if (Particle[index].dust)
         Particle[index].dust->emitting = false;
-    setAxleHeight(index, wheels[index].startPos.y - bikeWheels.setting.Distance);
+    // A fallen bike lies on its wheels, which would be dropped into the ground.
+    setAxleHeight(index, wheels[index].startPos.y - (crash ? 0 : bikeWheels.setting.Distance));
     if (isAirborne())
         myRigidbody->addForce(-kPullDown * kUp);
 }

@@ -131,7 +131,7 @@ TEST_P(FirstBikeRide, AWallThrowsTheRiderAndARestartRidesOn) {
     ground.addBlock("este", {100, 0, 0}, {0.1f, 1.2f, 20});
     ground.play("hold Accel\nuntil bike:crashed == 1 15\nwait 1.5");
     EXPECT_LT(ground.bike().object().position().x, 100);
-    EXPECT_LT(ground.bike().object().up().y, 0.6f);
+    EXPECT_LT(ground.bike().object().up().y, 0.45f);
     EXPECT_FALSE(ground.find("Player").parent());
     ground.play(
         "release Accel\ntap restart\nwait 1.5\nexpect x:mopo < 1\nhold Accel\nuntil bike:speed > 30 4");
