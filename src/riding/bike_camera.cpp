@@ -4,6 +4,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
+#include "riding/bike_control.h"
 #include "shared/stored.h"
 
 namespace kickstand {
@@ -19,6 +20,8 @@ struct Framing {
 constexpr Framing kFarFraming{6, 1.5f};
 constexpr Framing kCloseFraming{2, 1};
 constexpr float kCloseWheelieHeight = 1.5f;
+
+constexpr float kTrickAngle = 10; ///< Degrees from which a lifted wheel counts as a wheelie or an endo.
 
 // Pitches, in degrees below the horizon.
 constexpr float kChasePitch = 10;
@@ -173,11 +176,13 @@ float BikeCamera::AdjustLineOfSight(Vec3 from, Vec3 backward) const {
 }
 
 bool BikeCamera::inWheelie() const {
-    return false;
+    const BikeControl* bike = target.tryGet<BikeControl>();
+    return bike && bike->Wheelie > kTrickAngle;
 }
 
 bool BikeCamera::inEndo() const {
-    return false;
+    const BikeControl* bike = target.tryGet<BikeControl>();
+    return bike && bike->Endo > kTrickAngle;
 }
 
 } // namespace kickstand

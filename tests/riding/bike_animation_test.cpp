@@ -1,56 +1,25 @@
-#include "content/game_content.h"
 #include "content/models/rider/skeleton.h"
-#include "content/worlds/ride_scene.h"
-#include "drive/driver.h"
 #include "platform/audio/audio_source.h"
-#include "platform/kit/mesh_kit.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
 #include "riding/bike_animation.h"
-#include "riding/bike_control.h"
 #include "shared/keys.h"
-#include "support/test_world.h"
+#include "support/proving_ground.h"
 
 #include <climits>
 
 namespace kickstand {
 namespace {
 
-constexpr int kYardScene = 99;
 constexpr int kMoped = 1, kSupermoto = 2, kCruiser = 7, kSportBike = 8, kMotocross = 9, kPocketBike = 11;
 
-/// Flat ground, with a low wall 80 m ahead of the start.
-void buildYard(Scene& scene) {
-    buildRide(scene, {.spawnPoints = {Vec3(0, 0.1f, 0), Vec3(0, 0.1f, 50), Vec3(0, 0.1f, 100)}});
-    scene.create("ground").setTag("Street").add<MeshCollider>(
-        MeshColliderSettings{std::make_shared<Shape>(plane({900, 900}))});
-    scene.create("wall", {80, 0, 0})
-        .setTag("este")
-        .add<BoxCollider>(BoxColliderSettings{.size = {0.5f, 1.6f, 20}});
-}
-
-Content yardContent() {
-    Content content = gameContent();
-    content.addScene(kYardScene, "yard", buildYard);
-    return content;
-}
-
-struct Yard : TestWorld {
-    drive::Driver driver{*this};
-
-    explicit Yard(int model = kSupermoto) : TestWorld(yardContent()) {
-        prefs().setInt(keys::selectedModel, model);
-        prefs().setInt(keys::statSpeed, 130);
-        prefs().setInt(keys::statAcceleration, 45);
-        prefs().setInt(keys::statGrip, 80);
-        loadScene(kYardScene);
-        runSeconds(2);
+struct Yard : ProvingGround {
+    explicit Yard(int model = kSupermoto) {
+        choose(model);
+        start();
     }
 
-    void play(std::string_view script) { driver.run(script); }
     BikeAnimation& rider() { return find("Player").get<BikeAnimation>(); }
-    BikeControl& bike() { return find("mopo").get<BikeControl>(); }
     Object bone(Bone bone) { return find(boneName(bone)); }
     float volumeOf(std::string_view name) { return find(name).get<AudioSource>().volume; }
     std::string textOf(std::string_view name) { return find(name).get<Text>().text(); }
@@ -79,7 +48,8 @@ TEST(Rider, FitsEveryKindOfBike) {
 }
 
 TEST(Rider, AWallThrowsHimOverItAndHeStaysWhereHeLands) {
-    Yard yard;
+    Yard yard(kMotocross);
+    yard.addBlock("este", {80, 0, 0}, {0.5f, 0.8f, 20});
     yard.play("hold Accel\nuntil bike:crashed == 1 20\nexpect onscreen:restart == 1\nkey Escape\nwait "
               "4.5\nexpect timescale == 1");
     EXPECT_EQ(yard.volumeOf("sound1"), 0);

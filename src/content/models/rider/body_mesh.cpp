@@ -146,9 +146,9 @@ private:
     Skin skin_;
 };
 
-/// The triangles after the trunk's, less those of the shoulders and the upper arms.
+/// The triangles after the trunk's, less those of the shoulders.
 Mesh limbsOf(const Mesh& body, std::size_t trunkIndices) {
-    const float cut = restPosition(RightForeArm).y + kUpperArmLength / 2;
+    const float cut = restPosition(RightForeArm).y + 0.7f * kUpperArmLength;
     Mesh limbs{.vertices = body.vertices};
     for (std::size_t first = trunkIndices; first < body.indices.size(); first += 3) {
         const auto corners = std::span(body.indices).subspan(first, 3);

@@ -20,7 +20,7 @@ struct ClothesPatch {
 /// The rider from the collar down, at rest. The skin counts bones as `Bone` does.
 struct BodyMesh {
     Mesh mesh;
-    Mesh limbs; ///< The same vertices, with only the triangles of the forearms, hands and legs.
+    Mesh limbs; ///< The same vertices, with only the triangles of the arms and the legs.
     Skin skin;
 };
 
