@@ -32,7 +32,7 @@ void GarageView::lateUpdate() {
     else if (showroom.activeSelf())
         take(rowShot(showroom, kStageHeight, {.distance = 3.3f, .pitch = 9, .yaw = 14}));
     else
-        take(rowShot(hall, 0, {.distance = 3.5f, .pitch = 10, .yaw = 36}));
+        take(rowShot(hall, 0, {.distance = 3.3f, .pitch = 10, .yaw = 44}));
 }
 
 Vec2 GarageView::draggedAngles() const {

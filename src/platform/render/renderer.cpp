@@ -7,7 +7,7 @@ namespace kickstand {
 
 namespace {
 
-constexpr long kMeshPatience = 300; ///< Frames; the scenery left behind on a ride gives its memory back.
+constexpr long kMeshPatience = 60; ///< Frames; the scenery left behind on a ride gives its memory back.
 
 } // namespace
 

@@ -26,8 +26,8 @@ constexpr float kShopYaw = 135;
 constexpr Vec3 kParkedFromMarker{0, 0.1f, -1.6f};
 
 constexpr Environment kIndoors{.zenith = Color::hex(0x4a5568),
-                               .horizon = Color::hex(0xe8d8c4),
-                               .skyAmbient = Color::hex(0x989aa6),
+                               .horizon = Color::hex(0xe6ddd2),
+                               .skyAmbient = Color::hex(0x8a8c98),
                                .groundAmbient = Color::hex(0x7a7672),
                                .ceilingLamps = 1,
                                .shadowRange = 11};
@@ -38,7 +38,7 @@ Object addRoom(Object parent, std::string_view name, Vec3 position, RoomModel (*
     return room;
 }
 
-/// The dark patch under a bike on a stage, at every graphics level.
+/// The dark patch where a bike stands, at every graphics level.
 void addBikeShade(Object room, Vec3 position, float yaw) {
     room.addChild("shade", position + kUp * 0.004f)
         .setLocalEulerAngles({0, yaw, 0})
@@ -60,9 +60,11 @@ void addRooms(Scene& scene, GarageView& view) {
         addBikeShade(view.showroom, stage + kRight * (i * kPlinthSpacing), kShopYaw);
 
     view.hall = addRoom(rooms, "parking hall", kDisplayPlace, makeParkingHall).setActive(false);
-    for (int i = 0; i < kBayCount; ++i)
-        scene.create("garagespot" + std::to_string(i + 1),
-                     kDisplayPlace + kRight * (i * kBayWidth) - kParkedFromMarker);
+    for (int i = 0; i < kBayCount; ++i) {
+        const Vec3 bay = kRight * (i * kBayWidth);
+        scene.create("garagespot" + std::to_string(i + 1), kDisplayPlace + bay - kParkedFromMarker);
+        addBikeShade(view.hall, bay, 0);
+    }
 
     view.booth =
         addRoom(scene.create("paint shop"), "paint booth", kPaintStand, makePaintBooth).setActive(false);
@@ -81,7 +83,7 @@ void addLights(Scene& scene, GarageView& view) {
             .add<Light>(
                 LightSettings{.kind = LightKind::Point, .color = color, .intensity = intensity, .range = 6});
     };
-    addLamp({-0.6f, 0.7f, -2.6f}, Color::hex(0xfff2e0), 0.55f);
+    addLamp({-0.6f, 0.7f, -2.6f}, Color::hex(0xfff2e0), 0.5f);
     addLamp({1.6f, 1.3f, 1.8f}, Color::hex(0xa8ccff), 0.7f);
 }
 

@@ -58,7 +58,7 @@ void addBay(Interior& room, int index) {
 
 RoomModel makeParkingHall() {
     Interior room(
-        {.low = {-3.5f, 0, -5}, .high = {kHallEnd, kCeiling, kBackWall}, .ambient = {0.52f, 0.55f, 0.63f}});
+        {.low = {-3.5f, 0, -5}, .high = {kHallEnd, kCeiling, kBackWall}, .ambient = {0.6f, 0.62f, 0.7f}});
     room.coverFloor(Color::hex(0x74777f), pictures::concreteSlab(), kBayWidth);
     const TexturePtr slab = pictures::concreteSlab();
     for (Wall wall : {Wall::Back, Wall::Left, Wall::Right}) {

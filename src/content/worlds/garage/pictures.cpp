@@ -93,7 +93,7 @@ Texture bikeShade() {
             const Vec2 out = glm::abs(uv * 2.0f - 1.0f);
             const float body = smoothStep(1, 0, length(Vec2(out.x, inverseLerp(0.35f, 1, out.y))));
             const float tyres = smoothStep(1, 0, length(Vec2(out.x * 3, inverseLerp(0.6f, 0.9f, out.y))));
-            return colors::black.withAlpha(0.5f * body + 0.3f * tyres);
+            return colors::black.withAlpha(0.4f * body + 0.3f * tyres);
         })
         .finish();
 }

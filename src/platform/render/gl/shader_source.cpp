@@ -57,9 +57,11 @@ float highlight(float cosine, float sharpness) {
 // What a mirror shows in a direction: a bright sky over a dark horizon line is what makes chrome read.
 vec3 surroundings(vec3 direction, float blur) {
     vec3 sky = mix(horizon.rgb * 1.1, mix(zenith.rgb, horizon.rgb, 0.25), saturated(direction.y * 1.3));
-    float lampRow = saturated((0.1 + blur * 0.5 - abs(direction.y - 0.6)) / blur);
-    sky += zenith.w * lampRow * saturated((abs(direction.z) - 0.25) * 5.0) * (2.0 - blur * 2.0);
-    vec3 below = ground.rgb * (0.5 - 0.6 * direction.y);
+    // A room has light and dark walls by turns, and a ring of lamps above them.
+    float darkWall = saturated(direction.x * direction.z / blur + 0.5);
+    float lampRow = saturated((0.09 + blur * 0.5 - abs(direction.y - 0.5)) / blur);
+    sky = mix(sky, sky * (1.0 - 0.7 * darkWall) + lampRow * (2.6 - 3.0 * blur), zenith.w);
+    vec3 below = ground.rgb * (0.2 - 0.9 * direction.y);
     return mix(below, sky, saturated((direction.y + 0.12) / blur * 0.5 + 0.5));
 }
 
@@ -79,8 +81,8 @@ Lighting lighting(vec3 n, vec3 offset, float sunlit) {
     vec3 view = normalize(offset);
     vec3 mirrored = reflect(view, n);
     // Vertices lie too far apart to catch anything sharp.
-    float polish = PER_PIXEL == 1 ? gloss * gloss : gloss * 0.45;
-    float sharpness = 2.0 + 70.0 * polish * polish;
+    float polish = gloss * gloss * (PER_PIXEL == 1 ? 1.0 : 0.65);
+    float sharpness = 2.0 + (PER_PIXEL == 1 ? 70.0 : 40.0) * polish * polish;
     vec3 glint = sunLight.rgb * (highlight(dot(mirrored, toSun.xyz), sharpness) * sunlit * saturated(facingSun * 6.0));
     glint += fillLight.rgb * highlight(dot(mirrored, toFill.xyz), sharpness);
 #endif
@@ -103,9 +105,9 @@ Lighting lighting(vec3 n, vec3 offset, float sunlit) {
 #if GLOSSY
     vec3 mirror = surroundings(mirrored, mix(0.7, 0.05, sqrt(polish)));
     float grazing = 1.0 - saturated(-dot(view, n));
-    float fresnel = gloss * gloss * (0.1 + 0.5 * grazing * grazing * grazing) * (1.0 - metal);
-    result.gain = mix(result.gain * (1.0 - fresnel), mirror * 1.1 + glint * 0.5, metal * (0.45 + 0.45 * gloss));
-    result.sheen = mirror * fresnel + glint * (gloss * (0.15 + 0.6 * polish));
+    float fresnel = gloss * gloss * (0.12 + 0.5 * grazing * grazing * grazing) * (1.0 - metal);
+    result.gain = mix(result.gain * (1.0 - fresnel), mirror * 1.1 + glint * 0.4, metal * (0.5 + 0.42 * gloss));
+    result.sheen = mirror * fresnel + glint * (gloss * (0.15 + 0.9 * polish));
 #endif
     return result;
 }
