@@ -1,6 +1,6 @@
 #include "content/worlds/kit/scenery.h"
 
-#include "content/worlds/kit/baked_scenery.h"
+#include "content/worlds/kit/baking/baked_scenery.h"
 #include "content/worlds/kit/roads.h"
 #include "content/worlds/kit/terrain.h"
 #include "platform/world.h"
@@ -11,29 +11,10 @@ namespace kickstand {
 namespace {
 
 constexpr float kShadowLevel = kPavementLevel + 0.01f;
-constexpr float kFootShade = 0.78f;
-constexpr float kFootHeight = 1.2f; // where the darkening ends
 
 // Shares of the darkness in the middle of a soft shadow.
 constexpr float kSoftRim = 0.35f;
 constexpr float kHardShadow = 0.65f;
-
-/// Returns the vertices that it added.
-std::span<Vertex> append(Mesh& to, const Mesh& mesh, const Pose& pose = {}, float scale = 1) {
-    const auto first = std::uint32_t(to.vertices.size());
-    for (const Vertex& vertex : mesh.vertices)
-        to.vertices.push_back({pose.position + pose.rotation * (vertex.position * scale),
-                               pose.rotation * vertex.normal, vertex.uv, vertex.color});
-    for (std::uint32_t index : mesh.indices)
-        to.indices.push_back(first + index);
-    return std::span(to.vertices).subspan(first);
-}
-
-void darkenTowards(float ground, std::span<Vertex> vertices) {
-    for (Vertex& vertex : vertices)
-        if (const float height = vertex.position.y - ground; height < kFootHeight)
-            vertex.color = vertex.color.unpacked().shaded(lerp(kFootShade, 1, height / kFootHeight));
-}
 
 /// The corners of the smallest convex outline around the points, clockwise from above.
 Outline convexHull(Outline points) {
@@ -103,25 +84,25 @@ bool Scenery::tryPlace(const Prop& prop, Vec3 position, float yaw, float scale) 
 }
 
 void Scenery::place(const Prop& prop, const Pose& pose, float scale) {
-    const auto add = [&](const Mesh& mesh, SceneryLayer layer) {
-        return mesh.indices.empty() ? std::span<Vertex>()
-                                    : append(baked_->meshAt(pose.position, layer), mesh, pose, scale);
+    SceneryCell& cell = baked_->cellAt(pose.position);
+    const auto add = [&](PropBatch& batch, const Mesh& shape) {
+        if (!shape.indices.empty())
+            batch.add(baked_->shapes.share(shape), pose, scale);
     };
-    darkenTowards(pose.position.y, add(prop.body, SceneryLayer::Body));
-    darkenTowards(pose.position.y, add(prop.fine, SceneryLayer::Fine));
-    darkenTowards(pose.position.y, add(prop.distant, SceneryLayer::Distant));
-    add(prop.glow, SceneryLayer::Glow);
+    add(cell.body, prop.body);
+    add(cell.fine, prop.fine);
+    add(cell.distant, prop.distant);
+    appendPlaced(cell.glow, prop.glow, pose, scale);
     for (const Inscription& inscription : prop.inscriptions)
-        add(baked_->letter(inscription), SceneryLayer::Lettering);
+        appendPlaced(cell.lettering, baked_->letter(inscription), pose, scale);
     if (sunlight_)
         for (const Path& caster : prop.shadowCasters) {
             const Mesh shadow = shadowOf(caster, pose, scale);
-            append(baked_->meshAt(pose.position, SceneryLayer::Shadow),
-                   prop.softShadow ? softened(shadow) : shadow);
+            appendPlaced(cell.shadows, prop.softShadow ? softened(shadow) : shadow);
         }
 
     if (!prop.solid.indices.empty())
-        append(baked_->solid(prop.tag), prop.solid, pose, scale);
+        appendPlaced(baked_->solid(prop.tag), prop.solid, pose, scale);
     if (prop.footprint.x > 0)
         land_.claim(plotOf(prop, pose.position, headingOf(pose.rotation * kForward), scale));
 }
@@ -145,7 +126,7 @@ Mesh Scenery::shadowOf(const Path& caster, const Pose& pose, float scale) const 
 }
 
 void Scenery::addGround(const Mesh& mesh, std::string_view tag) {
-    baked_->spread(mesh, SceneryLayer::Ground);
+    baked_->spread(mesh, &SceneryCell::ground);
     if (!tag.empty())
         addSolid(mesh, tag);
 }
@@ -155,12 +136,12 @@ void Scenery::addPaint(const Mesh& mesh) {
 }
 
 void Scenery::addWater(const Mesh& mesh) {
-    baked_->spread(mesh, SceneryLayer::Water);
+    baked_->spread(mesh, &SceneryCell::water);
 }
 
 void Scenery::addSolid(const Mesh& mesh, std::string_view tag) {
     if (!mesh.indices.empty())
-        append(baked_->solid(tag), mesh);
+        appendPlaced(baked_->solid(tag), mesh);
 }
 
 void Scenery::addTrigger(const Pose& pose, Vec3 size, std::string_view tag) {
@@ -174,7 +155,7 @@ Object addScenery(Object parent, std::string_view name, const std::function<void
         scenery.baked_->finish();
         return std::move(*scenery.baked_);
     });
-    baked->addTo(parent);
+    addBakedScenery(parent, baked);
     return parent;
 }
 

@@ -170,6 +170,18 @@ private:
     float along_ = 0;
 };
 
+/// Lines the lawns that no building took with trees and bushes.
+void plantAlong(Site& site, const CentreLine& edge) {
+    for (const Station& station : edge.every(9)) {
+        const Vec2 place = onMap(station.beside(site.random.real(2.5f, 5)));
+        if (place.y > 0 && site.scenery.land().isFree({place, Vec2(3)}) && !kCentre.contains(place))
+            site.plant(site.random.chance(0.5f) ? site.bushes
+                       : kFlats.contains(place) ? site.lindens
+                                                : site.birches,
+                       place);
+    }
+}
+
 /// Paves the ground that the rows of houses leave open towards the streets, and plants the corners.
 void paveCentre(Site& site) {
     const std::vector<Prop> planters{planter(palette::blossom), planter(palette::signalYellow),
@@ -194,13 +206,18 @@ void paveCentre(Site& site) {
 } // namespace
 
 void buildAlongStreets(Site& site) {
-    Developer developer(site);
+    std::vector<CentreLine> edges;
     for (const Stretch& stretch : site.plan.stretches()) {
         const RoadStyle& style = site.plan.streets()[stretch.street].style;
         if (style.left == Roadside::Pavement)
             for (const CentreLine& way : {stretch.line, stretch.line.reversed()})
-                developer.buildAlong(way.shifted(style.width / 2 + kPavementWidth));
+                edges.push_back(way.shifted(style.width / 2 + kPavementWidth));
     }
+    Developer developer(site);
+    for (const CentreLine& edge : edges)
+        developer.buildAlong(edge);
+    for (const CentreLine& edge : edges)
+        plantAlong(site, edge);
     paveCentre(site);
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Rect kLand{-768, -432, 1536, 1296};
 constexpr Rect kLevelTown{-556, -190, 1112, 630};
+constexpr Rect kLanes{-460, 110, 310, 330};
 constexpr float kBankWidth = 10;
 
 /// A round hill or island.
@@ -91,7 +92,7 @@ void addNature(Site& site) {
     plantShore(site);
 
     const auto forest = [](Vec2 place) {
-        return wildness(place) * lerp(1, 0.2f, distanceOutside(place, kLimits) / 90);
+        return wildness(place) * lerp(1, 0.7f, distanceOutside(place, kLimits) / 90);
     };
     plantWoods(site.scenery, site.terrain,
                {kLand, 12, variantsOf({spruce, spruce, spruce, pine, birch}), forest});
@@ -99,7 +100,10 @@ void addNature(Site& site) {
     const auto groves = [](Vec2 place) {
         if (place.y < 0 && place.y > -45)
             return 0.0f; // keeps the view of the lake open
-        return (1 - wildness(place)) *
+
+        // Among the lanes, the gardens leave few triangles to spare.
+        const float room = kLanes.contains(place) ? 0.3f : 1;
+        return room * (1 - wildness(place)) *
                lerp(0.15f, 0.78f, smoothStep(0.35f, 0.7f, valueNoise(place / 60.0f, 11)));
     };
     plantWoods(site.scenery, site.terrain, {kLimits, 15, variantsOf({birch, spruce, spruce, pine}), groves});

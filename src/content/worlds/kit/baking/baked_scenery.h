@@ -1,20 +1,26 @@
 // The inside of `Scenery`: what it has collected, and how that becomes objects.
 #pragma once
 
+#include "content/worlds/kit/baking/prop_batch.h"
 #include "content/worlds/kit/prop.h"
 #include "platform/core/object.h"
 #include "platform/render/material.h"
 
-#include <array>
 #include <map>
 
 namespace kickstand {
 
-enum class SceneryLayer { Ground, Water, Body, Distant, Fine, Glow, Lettering, Shadow, Count };
+/// What one square of the map holds.
+struct SceneryCell {
+    Mesh ground, water, glow, lettering, shadows;
+    PropBatch body, fine, distant;
+
+    /// Two corners each: the bounds of the batches. Body and distant share theirs, so that one appears
+    /// exactly where the other goes.
+    Mesh bodyCorners, fineCorners;
+};
 
 struct BakedScenery {
-    using Cell = std::array<std::shared_ptr<Mesh>, std::size_t(SceneryLayer::Count)>;
-
     struct Trigger {
         Pose pose;
         Vec3 size;
@@ -29,25 +35,28 @@ struct BakedScenery {
         bool operator==(const Caption&) const = default;
     };
 
-    /// The mesh of one layer in the cell that holds a point.
-    Mesh& meshAt(Vec3 point, SceneryLayer layer);
-    Mesh& solid(std::string_view tag);
+    SceneryCell& cellAt(Vec3 point);
+    Mesh& solid(std::string_view tag) { return solids[std::string(tag)]; }
 
     /// Shares a large mesh out among the cells, triangle by triangle.
-    void spread(const Mesh& mesh, SceneryLayer layer);
+    void spread(const Mesh& mesh, Mesh SceneryCell::*layer);
 
     /// The inscription's rectangle, in its prop's space.
     Shape letter(const Inscription& inscription);
 
     /// After this nothing more may be added.
     void finish();
-    void addTo(Object parent) const;
 
-    std::map<std::pair<int, int>, Cell> cells;
-    std::map<std::string, std::shared_ptr<Mesh>, std::less<>> solids; ///< By tag.
+    std::map<std::pair<int, int>, SceneryCell> cells;
+    std::map<std::string, Mesh> solids; ///< By tag.
     std::vector<Trigger> triggers;
     std::vector<Caption> captions;
     MaterialPtr lettering;
+    MeshPool shapes;
+    RecentMeshes recent;
 };
+
+/// Makes the renderers and the colliders, below `parent`.
+void addBakedScenery(Object parent, const std::shared_ptr<BakedScenery>& baked);
 
 } // namespace kickstand

@@ -1,0 +1,58 @@
+// Merged props take far more memory than the few shapes that they repeat. So a world keeps only the shapes
+// and where they stand, and merges a cell when it comes into view.
+#pragma once
+
+#include "platform/render/mesh.h"
+
+#include <deque>
+#include <span>
+#include <unordered_map>
+
+namespace kickstand {
+
+/// Adds a scaled, turned and moved copy of `mesh`, and returns the vertices that it added.
+std::span<Vertex> appendPlaced(Mesh& to, const Mesh& mesh, const Pose& pose = {}, float scale = 1);
+
+/// Keeps one copy of each different mesh.
+class MeshPool {
+public:
+    MeshPtr share(const Mesh& mesh);
+
+private:
+    std::unordered_multimap<std::size_t, MeshPtr> byHash_;
+};
+
+/// Keeps the meshes that were merged last alive, up to several views' worth.
+class RecentMeshes {
+public:
+    void keep(MeshPtr mesh);
+
+private:
+    std::deque<MeshPtr> meshes_;
+    std::size_t vertices_ = 0;
+};
+
+/// The props of one cell that are drawn together.
+class PropBatch {
+public:
+    void add(MeshPtr shape, const Pose& pose, float scale);
+    bool isEmpty() const { return placings_.empty(); }
+
+    /// Stretches a box, given by its low and high corner, over the props.
+    void enclose(Vec3& low, Vec3& high) const;
+
+    /// The props as one mesh, each darkened towards its foot.
+    MeshPtr merged(RecentMeshes& recent);
+
+private:
+    struct Placing {
+        MeshPtr shape;
+        Pose pose;
+        float scale;
+    };
+
+    std::vector<Placing> placings_;
+    std::weak_ptr<const Mesh> merged_;
+};
+
+} // namespace kickstand
