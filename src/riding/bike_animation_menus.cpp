@@ -50,7 +50,7 @@ void BikeAnimation::katumieskaatuu() {
     time = true;
 
     silenceTurbo();
-    for (const char* name : {"policecar", "Low", "High"})
+    for (const char* name : {"policecar", "Idle", "Low", "High"})
         silence(tryFind(name));
     if (isgoal == Crash)
         silence(find("sound1"));
@@ -91,8 +91,8 @@ void BikeAnimation::pause() {
     paused_ = true;
     find("gamemenu").setLocalPosition({});
     silenceTurbo();
-    silence(tryFind("objecttospawn2"));
-    silence(find("sound1"));
+    for (const char* name : {"objecttospawn2", "sound1", "Idle", "Low", "High"})
+        silence(tryFind(name));
 
     BikeControl& bike = *BikeScript;
     readyBeforePause_ = bike.ready;

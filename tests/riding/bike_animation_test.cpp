@@ -52,7 +52,8 @@ TEST(Rider, AWallThrowsHimOverItAndHeStaysWhereHeLands) {
     yard.addBlock("este", {80, 0, 0}, {0.5f, 0.8f, 20});
     yard.play("hold Accel\nuntil bike:crashed == 1 20\nexpect onscreen:restart == 1\nkey Escape\nwait "
               "4.5\nexpect timescale == 1");
-    EXPECT_EQ(yard.volumeOf("sound1"), 0);
+    for (const char* source : {"sound1", "Idle", "Low", "High"})
+        EXPECT_EQ(yard.volumeOf(source), 0) << source;
     EXPECT_TRUE(yard.textOf("current wheelie").starts_with("Fly distance: "));
     const Vec3 landed = yard.bone(Bone::Hips).position();
     EXPECT_GT(landed.x, 85);
@@ -107,7 +108,8 @@ TEST(Rider, TheRideGoesOnHoweverTheEscapePauseIsEnded) {
         Yard yard;
         yard.play("hold Accel\nwait 1.5\nrelease Accel\nkey Escape\nwait 0.5\nexpect timescale == 0");
         const float speed = yard.bike().speed;
-        EXPECT_EQ(yard.volumeOf("sound1"), 0);
+        for (const char* source : {"sound1", "Idle", "Low", "High"})
+            EXPECT_EQ(yard.volumeOf(source), 0) << source;
 
         yard.play(ending);
         yard.play("wait 0.1\nexpect timescale == 1\nhold Accel\nwait 2");
