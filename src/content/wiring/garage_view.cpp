@@ -71,9 +71,14 @@ GarageView::Shot GarageView::boothShot() const {
             low = glm::min(low, centre - extent);
             high = glm::max(high, centre + extent);
         }
-    const Vec3 subject = low.x <= high.x ? (low + high) / 2.0f : stand.position();
+    if (low.x > high.x)
+        low = high = stand.position();
+    const Vec3 subject = (low + high) / 2.0f;
     booth.setPosition(subject - kUp * kPaintedPartHeight);
-    return {.subject = subject, .distance = 1.7f, .pitch = 8, .aside = 1};
+    return {.subject = subject,
+            .distance = clamp(1.5f * distance(low, high), 1.5f, 2.8f),
+            .pitch = 8,
+            .aside = 1};
 }
 
 void GarageView::take(const Shot& shot) {

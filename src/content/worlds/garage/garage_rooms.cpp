@@ -39,11 +39,13 @@ Object addRoom(Object parent, std::string_view name, Vec3 position, RoomModel (*
 }
 
 /// The dark patch where a bike stands, at every graphics level.
-void addBikeShade(Object room, Vec3 position, float yaw) {
+void addBikeShade(Object room, Vec3 position, float yaw, float strength = 1) {
     room.addChild("shade", position + kUp * 0.004f)
         .setLocalEulerAngles({0, yaw, 0})
-        .add<SpriteRenderer>(SpriteSettings{
-            .texture = room.world().assets().get("bike shade", pictures::bikeShade), .size = {1.1f, 2.2f}});
+        .add<SpriteRenderer>(
+            SpriteSettings{.texture = room.world().assets().get("bike shade", pictures::bikeShade),
+                           .color = colors::white.withAlpha(strength),
+                           .size = {1.1f, 2.2f}});
 }
 
 void addRooms(Scene& scene, GarageView& view) {
@@ -63,7 +65,7 @@ void addRooms(Scene& scene, GarageView& view) {
     for (int i = 0; i < kBayCount; ++i) {
         const Vec3 bay = kRight * (i * kBayWidth);
         scene.create("garagespot" + std::to_string(i + 1), kDisplayPlace + bay - kParkedFromMarker);
-        addBikeShade(view.hall, bay, 0);
+        addBikeShade(view.hall, bay, 0, 0.4f); // faint enough to pass for a stain in an empty bay
     }
 
     view.booth =
@@ -90,7 +92,7 @@ void addLights(Scene& scene, GarageView& view) {
 /// Held in view while a can of paint is being chosen.
 void addSprayCan(Object camera) {
     Assets& assets = camera.world().assets();
-    camera.addChild("spray can", {-0.2f, -0.24f, 0.55f})
+    camera.addChild("spray can", {-0.2f, -0.33f, 0.75f})
         .setLocalEulerAngles({10, 0, -18})
         .setActive(false)
         .add<MeshRenderer>(assets.get("spray can", [] { return furniture::sprayCan(palette::signalOrange); }),

@@ -80,8 +80,9 @@ RoomModel makeParkingHall() {
     }
 
     room.add(furniture::rollerDoor({3.4f, 2.2f}).place(room.on(Wall::Right, -1)));
-    room.hangGlow(pictures::neonSign("EXIT", signalGreen), room.on(Wall::Back, kHallEnd - 2, 2.2f),
-                  {1.6f, 0.4f});
+    const Pose sign = room.on(Wall::Back, kHallEnd - 2, 2.15f, 0.05f);
+    room.add(box({1, 0.36f, 0.05f}).move({0, 0, 0.025f}).paint(rubber).place(sign));
+    room.hangGlow(pictures::neonSign("EXIT", signalGreen), sign, {1.6f, 0.4f});
     room.light({.position = {kHallEnd - 2, 2.4f, 0.8f}, .color = {0.55f, 0.68f, 0.55f}, .range = 4.5f});
     room.stand(furniture::tyreStack(4), room.on(Wall::Back, kHallEnd - 3.2f, 0, 0.45f));
     room.stand(furniture::oilDrum(signalRed), room.on(Wall::Back, kHallEnd - 0.6f, 0, 0.45f));
