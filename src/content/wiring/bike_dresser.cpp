@@ -1,5 +1,6 @@
 #include "content/wiring/bike_dresser.h"
 
+#include "bikebuild/model_record.h"
 #include "bikebuild/part_levels.h"
 #include "content/models/bike/paints.h"
 #include "platform/prefs/prefs.h"
@@ -43,10 +44,14 @@ void paintTagged(Object bike, std::string_view tag, const Paint& paint) {
 } // namespace
 
 void BikeDresser::start() {
+    const rendertiedot* record = object().tryGet<rendertiedot>();
+    const Showplace place = record ? record->showplace : Showplace::Workshop;
+    if (place == Showplace::ShopRow)
+        return;
     showPartStages();
     showPartLevels();
     applyColourShop();
-    if (!object().parent())
+    if (place != Showplace::ParkingHall)
         applyPaintMenu();
 }
 

@@ -10,8 +10,7 @@ class BikeDresser : public Behaviour {
 public:
     explicit BikeDresser(int model) : model_(model) {}
 
-    /// The paint menu's colours belong to the bike in use, so they are left off a copy that stands in a row
-    /// of others (which is one that has a parent).
+    /// A bike that is for sale stays stock, and a parked one goes without the paint of the bike in use.
     void start() override;
 
     void showPartStages() const;

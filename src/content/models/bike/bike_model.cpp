@@ -20,6 +20,9 @@ constexpr float kDetailDistance = 25;
 /// The skid marks of two rear wheels are laid this far below their markers.
 constexpr float kSkidMarkerHeight = 0.2f;
 
+/// The turbo upgrade sets the scale of a factory turbo, to about this at its first level.
+constexpr float kUpgradedTurboScale = 0.62f;
+
 // The paint shops know a few models' meshes by name.
 constexpr int kModelWithLayeredPaint = 6;
 
@@ -27,9 +30,19 @@ std::string_view bodyName(int model) {
     return model == 23 ? "10rkatteet" : model == 26 ? "bike8katteet" : "Paint";
 }
 
+std::string_view mudguardName(int model) {
+    return model == 23 ? "Mesh112" : "Paint";
+}
+
 /// The paint stand expects neither pegs nor a sprocket of these two scooters.
 bool hasPegsAndSprocket(int model) {
     return model != 4 && model != 20;
+}
+
+const Shape& mainShapeOf(const Assembly& assembly) {
+    if (!assembly.body.indices.empty())
+        return assembly.body;
+    return assembly.accent.indices.empty() ? assembly.matt : assembly.accent;
 }
 
 class BikeBuilder {
@@ -109,7 +122,7 @@ private:
             if (!shape.indices.empty())
                 draw(addPiece(name, shape, pieceTag), shape, material);
         };
-        offerToPaintStand(holder, tag, assembly.body.indices.empty() ? assembly.accent : assembly.body);
+        offerToPaintStand(holder, tag, mainShapeOf(assembly));
         drawPiece(paintName, assembly.body, materials_.body, "body");
         if (model_.number != kModelWithLayeredPaint)
             drawPiece("Accent", assembly.accent, materials_.accent, "body1");
@@ -165,10 +178,10 @@ private:
         const Object steer = rig_.steer =
             addAt(rig_.mainBody2, "Steer", layout_.head(), layout_.forkRotation());
         rig_.rightHand = addAt(steer, "righthand", layout_.grip);
-        rig_.leftHand = addAt(steer, "lefthand", layout_.grip * Vec3(-1, 1, 1));
+        rig_.leftHand = addAt(steer, "lefthand", opposite(layout_.grip));
 
         const Object cockpit = addInBikeSpace(steer, "Cockpit");
-        addAssembly(cockpit, "tankki", shapes_->cockpit, model_.number == 23 ? "Mesh112" : "Paint");
+        addAssembly(cockpit, "tankki", shapes_->cockpit, "Paint");
         if (model_.number == kModelWithLayeredPaint)
             drawAccent(steer,
                        Shape(shapes_->cockpit.accent)
@@ -189,7 +202,8 @@ private:
                  addScaled(wheel, "WheelFront1"));
         addVariants(addScaled(wheel, "etujarrulevyparent"), shapes_->discs, materials_.satin);
         addVariants(addInBikeSpace(axle, "etupumppuparent"), shapes_->lowerForks, materials_.satin);
-        addAssembly(addInBikeSpace(axle, "Mudguard"), "lokari", shapes_->mudguard, "Paint");
+        addAssembly(addInBikeSpace(axle, "Mudguard"), "lokari", shapes_->mudguard,
+                    mudguardName(model_.number));
     }
 
     void addWheel(Object wheel, const WheelShapes& shapes, Object rimStages, Object rimLevels) const {
@@ -234,36 +248,43 @@ private:
         const Object body = rig_.mainBody2;
         addVariants(addInBikeSpace(body, "putkenpaikka"), shapes_->exhausts, materials_.chrome);
         addVariants(addInBikeSpace(body, "putkenpaikka1"), shapes_->exhaustTips, materials_.chrome);
-        rig_.exhaustOutlet =
-            addAt(body, "tuli", layout_.outlet, lookRotation(layout_.outlet - layout_.silencer));
+        rig_.exhaustOutlet = addAt(body, "tuli", opposite(layout_.outlet),
+                                   lookRotation(opposite(layout_.outlet - layout_.silencer)));
         addVariants(addInBikeSpace(body, "Intake"), shapes_->intakes, materials_.satin);
         addVariants(addInBikeSpace(body, "nitronpaikka"), shapes_->nitros, materials_.gloss);
         addVariants(addInBikeSpace(body, "takarauta"), shapes_->wheelieBars, materials_.satin);
 
-        const Object turbo = withSpacer(addAt(body, "turbonpaikka", shapes_->turboPlace));
-        draw(addScaled(turbo, "Turbo").setActive(false), shapes_->turbo, materials_.chrome);
-        if (shapes_->look.has(Extra::Turbo)) {
-            // The turbo upgrade sets this object's scale, to about this much at its first level.
-            constexpr float kUpgradeScale = 0.62f;
-            const Object factory = addAt(body, "turbo2", shapes_->turboPlace * Vec3(-1, 1, 1))
-                                       .setLocalScale(Vec3(kUpgradeScale));
-            draw(factory.addChild("Turbo").setLocalScale(Vec3(-1, 1, 1) * scale_ / kUpgradeScale),
-                 shapes_->turbo, materials_.chrome);
+        addTurbos();
+    }
+
+    /// A turbo that is bought for a bike with one of its own goes behind that.
+    void addTurbos() const {
+        const bool fromFactory = shapes_->look.has(Extra::Turbo);
+        const Vec3 place = shapes_->turboPlace;
+        const Object bought =
+            addAt(rig_.mainBody2, "turbonpaikka", fromFactory ? place - kForward * 0.17f : place);
+        draw(addScaled(withSpacer(bought), "Turbo").setActive(false), shapes_->turbo, materials_.chrome);
+        if (fromFactory) {
+            const Object own =
+                addAt(rig_.mainBody2, "turbo2", place).setLocalScale(Vec3(kUpgradedTurboScale));
+            draw(own.addChild("Turbo").setLocalScale(Vec3(scale_ / kUpgradedTurboScale)), shapes_->turbo,
+                 materials_.chrome);
         }
     }
 
     void addMarkers() {
         const Object root = rig_.root, body = rig_.mainBody2;
         rig_.rightFoot = addAt(body, "rightleg", layout_.peg);
-        rig_.leftFoot = addAt(body, "leftleg", layout_.peg * Vec3(-1, 1, 1));
+        rig_.leftFoot = addAt(body, "leftleg", opposite(layout_.peg));
         rig_.passengerSeat = addAt(body, "kyytilaisenpaikka", inSpace(layout_.pillion), euler(0, -90, 0));
 
-        addAt(root, "cameraplace4", {0, layout_.seat.y - 0.15f, -0.7f});
+        root.addChild("cameraplace4", {0, 0.35f, -1 - model_.wheelbase / 2});
         rig_.shadow = root.addChild("Shadow", {0, 0.01f, 0}).setTag("varjo");
         const Vec2 footprint =
             Vec2(layout_.rearTrack + 0.5f, layout_.wheelbase + 2 * layout_.radius) * scale_;
-        rig_.shadow.add<SpriteRenderer>(
-            SpriteSettings{.color = colors::black.withAlpha(0.6f), .size = footprint + Vec2(0.7f, 1)});
+        rig_.shadow.add<SpriteRenderer>(SpriteSettings{.texture = materials_.shadow,
+                                                       .color = colors::black.withAlpha(0.55f),
+                                                       .size = footprint + Vec2(0.3f)});
         root.addChild("NameTag", {0, 2, 0});
         if (hasTwoRearWheels(model_.number))
             for (const int side : {1, 2})

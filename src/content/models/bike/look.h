@@ -33,7 +33,7 @@ enum class WheelStyle { Wire, ThreeSpoke, FiveSpoke, SplitSpoke, Turbine, Dish }
 
 /// What tells apart the models that share a body.
 enum class Extra {
-    Headlamp, ///< On a body that races without one.
+    Headlamp, ///< And a number plate, on a body that races without them.
     Mirrors,
     Handguards,
     Knobblies,

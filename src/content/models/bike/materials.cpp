@@ -37,6 +37,17 @@ Texture paintBadge(std::string_view lettering) {
         .finish();
 }
 
+/// Long, and still dark under both tyres.
+Texture paintShadow() {
+    return Painter(32, 64)
+        .eachPixel([](Vec2 uv, Color) {
+            const Vec2 fromMiddle = glm::abs(uv * 2.0f - 1.0f);
+            return colors::white.withAlpha(
+                smoothStep(1, 0.1f, length(Vec2(fromMiddle.x, inverseLerp(0.55f, 1, fromMiddle.y)))));
+        })
+        .finish();
+}
+
 } // namespace
 
 int dialRange(const BikeModel& model) {
@@ -74,6 +85,7 @@ BikeMaterials bikeMaterials(Assets& assets, const BikeModel& model) {
                                                .texture = std::make_shared<Texture>(paintDial(range)),
                                                .shading = Shading::Unlit};
                            }),
+        .shadow = assets.get("bike shadow", paintShadow),
     };
 }
 

@@ -12,6 +12,7 @@ struct BikeMaterials {
     MaterialPtr body, accent, frame, hoop, spokes;
     MaterialPtr matt, gloss, satin, chrome, lamp, glass;
     MaterialPtr badge, dial;
+    TexturePtr shadow;
 };
 
 /// Degrees that the speedometer's needle turns from rest to `dialRange`. It points straight up half way.

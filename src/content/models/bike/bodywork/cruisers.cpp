@@ -43,6 +43,17 @@ void addBatwing(BikeDraft& bike) {
                          .add(Stencil().behind(z + 0.105f).carve(wing.body))
                          .paint(tones::plastic));
     inlayAccent(wing, Stencil().above(1.0f).below(1.04f));
+    for (const auto& [x, radius] : {std::pair{0.125f, 0.03f}, {0.24f, 0.042f}}) {
+        const Vec3 centre(x, 1.0f, z + 0.058f);
+        cockpit.chrome.add(
+            barrel(centre + kForward * 0.03f, centre, {{radius, 0}, {radius, 1}, {radius * 0.85f, 1}}, {12})
+                .paint(tones::chrome)
+                .mirror());
+        cockpit.matt.add(polygon(ellipse(Vec2(radius * 0.9f), 12))
+                             .move(centre + kForward * 0.001f)
+                             .paint(x < 0.2f ? tones::ivory : tones::graphite)
+                             .mirror());
+    }
     cockpit.body.add(wing.body);
     cockpit.accent.add(wing.accent);
     addWindscreen(cockpit, {z + 0.16f, 1.08f}, {z + 0.08f, bike.look.has(Extra::Screen) ? 1.34f : 1.2f},
@@ -71,7 +82,8 @@ void addTrikeBody(BikeDraft& bike) {
     Assembly boot{.body = hull({rib(-0.48f, 0.36f, 0.62f, 0.24f), rib(-0.6f, 0.3f, 0.72f, 0.36f),
                                 rib(-1.1f, 0.3f, 0.74f, 0.36f), rib(-1.25f, 0.36f, 0.62f, 0.3f)},
                                RibShape::Case, 2)};
-    inlayLamp(boot, Stencil().behind(-1.2f).across(0.16f, 0.28f).above(0.53f).below(0.59f), tones::tailLamp);
+    inlayLamp(boot, Stencil().behind(-1.245f).across(0.14f, 0.27f).above(0.53f).below(0.59f),
+              tones::tailLamp);
     inlayColor(boot, Stencil().above(0.42f).below(0.5f), bike.look.colors.graphic);
     body.body.add(boot.body);
     body.gloss.add(boot.gloss);
@@ -145,7 +157,7 @@ void drawCruiser(BikeDraft& bike) {
             fender(layout.frontAxle(),
                    {.radius = 0.375f, .from = -105, .to = 55, .halfWidth = 0.09f, .skirt = 0.12f});
         body.chrome.add(
-            pipe({{0.03f, 0.68f, 0.42f}, {0.3f, 0.62f, 0.4f}, {0.3f, 0.36f, 0.36f}, {0.07f, 0.22f, 0.3f}},
+            pipe({{0.03f, 0.68f, 0.42f}, {0.3f, 0.62f, 0.4f}, {0.3f, 0.38f, 0.38f}, {0.07f, 0.22f, 0.3f}},
                  0.014f, 0.09f)
                 .paint(tones::chrome)
                 .mirror());

@@ -79,7 +79,10 @@ void drawDirtBike(BikeDraft& bike) {
     const Shape sidePanels = panel(board, 0.12f, 0.04f, -0.05f).mirror();
     if (supermoto) {
         body.accent.add(sidePanels);
-        addBadge(bike, {0.19f, 0.89f}, 0.25f, bike.look.colors.graphic, 12);
+        if (bike.look.livery == 1)
+            addBadge(bike, {-0.38f, 0.805f}, 0.3f, bike.look.colors.graphic, -8);
+        else
+            addBadge(bike, {0.19f, 0.89f}, 0.25f, bike.look.colors.graphic, 12);
     } else {
         body.gloss.add(Shape(sidePanels).paint(tones::ivory));
         addBadge(bike, {-0.36f, 0.8f}, bike.look.badge.size() > 2 ? 0.26f : 0.38f, tones::recess, -8);

@@ -75,10 +75,9 @@ void addWindscreen(Assembly& to, Vec2 foot, Vec2 top, float halfWidth, float wra
 }
 
 void addFuelCap(Assembly& to, Vec2 centre, float slope) {
-    to.chrome.add(lathe({{0.036f, -0.02f}, {0.036f, 0.006f}, {0.026f, 0.013f}, {0, 0.014f}}, {10})
-                      .rotate(-slope, 0, 0)
-                      .move(inSpace(centre))
-                      .paint(tones::chrome));
+    Shape cap = lathe({{0.036f, -0.02f}, {0.036f, 0.006f}, {0.027f, 0.012f}}, {14}).paint(tones::alloy);
+    cap.add(lathe({{0.027f, 0.012f}, {0, 0.015f}}, {14}).paint(tones::graphite));
+    to.gloss.add(cap.rotate(-slope, 0, 0).move(inSpace(centre)));
 }
 
 void addCradleFrame(BikeDraft& bike, Vec2 seatPost, Vec2 tail) {

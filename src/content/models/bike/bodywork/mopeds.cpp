@@ -69,10 +69,10 @@ void addCommuterBody(BikeDraft& bike) {
                          {.radius = guard, .from = -88, .to = 75, .halfWidth = 0.062f, .skirt = 0.06f}));
     body.accent.add(
         plate(roundOutline({{-0.14f, 0.42f}, {-0.72f, 0.43f}, {-0.72f, 0.35f}, {-0.14f, 0.35f}}, 0.04f, 2),
-              -0.075f, 0.025f));
+              0.05f, 0.025f));
     addTailLamp(body, {-0.93f, 0.57f});
     addNumberPlate(body, {-0.94f, 0.5f}, {-1.0f, 0.44f});
-    addIndicators(body, {0.12f, 0.66f, -0.85f});
+    addIndicators(body, {0.11f, 0.57f, -0.89f});
     bike.mudguard.accent = fender(
         layout.frontAxle(), {.radius = guard, .from = -100, .to = 48, .halfWidth = 0.052f, .skirt = 0.05f});
     for (const float angle : {-85.0f, 35.0f})
@@ -143,7 +143,7 @@ void drawPicnicBike(BikeDraft& bike) {
                            {.radius = 0.32f, .from = -62, .to = 45, .halfWidth = 0.085f, .skirt = 0.04f})
                         .paint(tones::chrome));
     addTailLamp(body, {-0.8f, 0.53f});
-    addIndicators(body, {0.13f, 0.55f, -0.72f});
+    addIndicators(body, {0.13f, 0.53f, -0.76f});
     bike.mudguard.accent = fender(
         layout.frontAxle(), {.radius = 0.3f, .from = -70, .to = 45, .halfWidth = 0.075f, .skirt = 0.04f});
     addRoundHeadlamp(bike.cockpit, {0.48f, 0.7f}, 0.07f);

@@ -128,10 +128,9 @@ void drawStreetfighter(BikeDraft& bike) {
     addNumberPlate(body, {-0.74f, 0.86f}, {-0.98f, 0.72f});
     addIndicators(body, {0.11f, 0.79f, -0.9f});
     if (bike.look.has(Extra::BellyPan))
-        body.body.add(panel({{0.36f, 0.34f}, {0.1f, 0.25f}, {-0.18f, 0.22f}, {-0.14f, 0.15f}, {0.31f, 0.15f}},
-                            0.15f, 0.025f)
-                          .add(boxBetween({0, 0.15f, -0.12f}, {0.15f, 0.165f, 0.3f}))
-                          .mirror());
+        body.body.add(hull({rib(0.35f, 0.18f, 0.2f, 0.05f), rib(0.29f, 0.15f, 0.3f, 0.14f),
+                            rib(0.1f, 0.14f, 0.25f, 0.17f), rib(-0.2f, 0.16f, 0.2f, 0.12f)},
+                           RibShape::Blade, 2));
     if (bike.look.has(Extra::Winglets))
         body.gloss.add(plate({{0.5f, 0.7f}, {0.36f, 0.745f}, {0.36f, 0.73f}}, 0.18f, 0.11f)
                            .paint(tones::recess)

@@ -90,10 +90,14 @@ void drawClassicScooter(BikeDraft& bike) {
 
     bike.cockpit.body.add(headset(layout, RibShape::Round));
     addRoundHeadlamp(bike.cockpit, fromSide(layout.head()) + Vec2(0.135f, 0.05f), 0.066f);
-    bike.mudguard.body = fender(
-        layout.frontAxle(), {.radius = 0.315f, .from = -80, .to = 58, .halfWidth = 0.115f, .skirt = 0.12f});
+    bike.mudguard.body = fender(layout.frontAxle(), {.radius = 0.335f,
+                                                     .from = -75,
+                                                     .to = 58,
+                                                     .halfWidth = 0.128f,
+                                                     .skirt = 0.12f,
+                                                     .shape = RibShape::Round});
     bike.mudguard.chrome.add(
-        hull({rib(0.68f, 0.55f, 0.585f, 0.008f), rib(0.82f, 0.5f, 0.545f, 0.008f)}, RibShape::Case, 1)
+        hull({rib(0.68f, 0.57f, 0.6f, 0.008f), rib(0.8f, 0.53f, 0.575f, 0.008f)}, RibShape::Case, 1)
             .paint(tones::chrome));
 }
 

@@ -10,6 +10,44 @@ void addBeamFrame(BikeDraft& bike) {
     bike.frame.add(side.add(rod({0.13f, 0.52f, -0.23f}, {0.08f, 0.78f, -0.58f}, 0.014f, {6})).mirror());
 }
 
+/// The small two-strokes are of an older school, with round lamps and a plump tail.
+bool isOldSchool(const BikeLook& look) {
+    return look.engine == EngineLayout::Single;
+}
+
+void addEyes(BikeDraft& bike) {
+    Assembly& body = bike.bodywork;
+    if (!isOldSchool(bike.look)) {
+        inlayLamp(body,
+                  Stencil::fromSide({{0.92f, 0.735f}, {0.8f, 0.745f}, {0.72f, 0.8f}, {0.87f, 0.775f}})
+                      .across(0.045f),
+                  tones::headlamp);
+        inlayColor(body, {{0.97f, 0.72f}, {0.79f, 0.73f}, {0.68f, 0.815f}, {0.88f, 0.788f}}, tones::recess);
+    } else if (bike.look.has(Extra::Headlamp)) {
+        Assembly eye;
+        addRoundHeadlamp(eye, {0.925f, 0.745f}, 0.052f);
+        body.chrome.add(eye.chrome.move(kRight * 0.062f).mirror());
+        body.lamp.add(eye.lamp.move(kRight * 0.062f).mirror());
+    }
+}
+
+void addTail(BikeDraft& bike) {
+    Assembly& body = bike.bodywork;
+    if (isOldSchool(bike.look) || bike.look.body == BodyStyle::Tourer) {
+        body.body.add(hull({rib(-0.15f, 0.62f, 0.78f, 0.1f), rib(-0.42f, 0.66f, 0.81f, 0.15f),
+                            rib(-0.53f, 0.69f, 0.93f, 0.16f), rib(-0.8f, 0.75f, 0.95f, 0.14f),
+                            rib(-0.96f, 0.81f, 0.92f, 0.09f)},
+                           RibShape::Dome, 2));
+        inlayLamp(body, Stencil().behind(-0.945f).above(0.83f).below(0.89f), tones::tailLamp);
+        return;
+    }
+    body.body.add(hull({rib(-0.15f, 0.64f, 0.78f, 0.1f), rib(-0.42f, 0.67f, 0.81f, 0.15f),
+                        rib(-0.53f, 0.7f, 0.94f, 0.155f), rib(-0.76f, 0.81f, 0.99f, 0.115f),
+                        rib(-0.96f, 0.94f, 1.01f, 0.05f)},
+                       RibShape::Blade, 2));
+    inlayLamp(body, Stencil().behind(-0.9f).below(0.99f), tones::tailLamp);
+}
+
 /// One skin from the nose to the belly, opened for the wheel, the rider and the engine.
 void addFairing(BikeDraft& bike) {
     Assembly& body = bike.bodywork;
@@ -22,17 +60,15 @@ void addFairing(BikeDraft& bike) {
     carve(skin,
           {{0.66f, 1.1f}, {0.64f, 0.87f}, {0.44f, 0.78f}, {0.2f, 0.73f}, {-0.5f, 0.73f}, {-0.5f, 1.1f}});
     carve(skin, {{0.24f, 0.8f}, {0.06f, 0.5f}, {-0.08f, 0.31f}, {-0.5f, 0.22f}, {-0.5f, 0.8f}});
+    if (!isFaired(bike.look))
+        carve(skin, {{0.7f, 0.46f}, {-0.5f, 0.72f}, {-0.5f, 0}, {0.7f, 0}});
     body.matt.add(Shape(skin).flip().paint(tones::recess));
     body.body.add(skin);
 
-    inlayLamp(
-        body,
-        Stencil::fromSide({{0.92f, 0.735f}, {0.8f, 0.745f}, {0.72f, 0.8f}, {0.87f, 0.775f}}).across(0.045f),
-        tones::headlamp);
-    inlayColor(body, Stencil::fromSide({{0.97f, 0.72f}, {0.79f, 0.73f}, {0.68f, 0.815f}, {0.88f, 0.788f}}),
-               tones::recess);
-    inlayColor(body, {{0.44f, 0.6f}, {0.2f, 0.64f}, {0.3f, 0.56f}}, tones::recess);
-    body.matt.add(box({0.34f, 0.42f, 0.03f}).rotate(14, 0, 0).move({0, 0.48f, 0.32f}).paint(tones::recess));
+    addEyes(bike);
+    if (isFaired(bike.look))
+        inlayColor(body, {{0.44f, 0.6f}, {0.2f, 0.64f}, {0.3f, 0.56f}}, tones::recess);
+    body.matt.add(box({0.34f, 0.3f, 0.03f}).rotate(14, 0, 0).move({0, 0.56f, 0.35f}).paint(tones::recess));
     body.matt.add(hull({rib(0.74f, 0.74f, 0.86f, 0.12f), rib(0.56f, 0.72f, 0.875f, 0.16f)}, RibShape::Dome, 1)
                       .paint(tones::plastic));
     if (bike.look.has(Extra::Screen))
@@ -50,10 +86,7 @@ void addFairing(BikeDraft& bike) {
                              RibShape::Case, 1)
                             .move(centre)
                             .mirror());
-        body.gloss.add(polygon(ellipse({0.05f, 0.023f}, 8, 4))
-                           .paint(Color::hex(0x66727c), Color::hex(0xcfe6fa), -0.02f, 0.01f)
-                           .move(centre - kForward * 0.002f)
-                           .mirror());
+        body.lamp.add(mirrorGlass(ellipse({0.058f, 0.027f}, 8, 4)).move(centre).mirror());
     }
     if (bike.look.has(Extra::Winglets)) {
         Shape wing =
@@ -76,10 +109,10 @@ void addSportLivery(BikeDraft& bike) {
         addBadge(bike, {0.52f, 0.715f}, 0.24f, graphic, 8);
         break;
     case 1: // a pale flash from the nose
-        inlayAccent(body, {{0.8f, 0.72f}, {0.3f, 0.56f}, {-0.1f, 0.3f}, {0.5f, 0.36f}});
-        inlayColor(body, stripe({0.5f, 0.35f}, {-0.3f, 0.26f}, 0.025f), graphic);
+        inlayAccent(body, {{0.8f, 0.7f}, {0.1f, 0.74f}, {0.1f, 0.6f}, {0.5f, 0.57f}});
+        inlayColor(body, stripe({0.7f, 0.555f}, {0.1f, 0.595f}, 0.02f), graphic);
         inlayAccent(body, stripe({-0.4f, 0.76f}, {-0.95f, 0.97f}, 0.05f));
-        addBadge(bike, {0.28f, 0.44f}, 0.28f, bike.look.colors.body, 20);
+        addBadge(bike, {0.42f, 0.655f}, 0.26f, bike.look.colors.body);
         break;
     case 2: // a racer's pale belly and number fields
         inlayAccent(body, belly);
@@ -133,19 +166,14 @@ void drawSportBike(BikeDraft& bike) {
                         rib(0.05f, 0.7f, 0.99f, 0.18f), rib(-0.09f, 0.68f, 0.94f, 0.13f),
                         rib(-0.18f, 0.67f, 0.8f, 0.1f)},
                        RibShape::Shield, 2));
-    body.body.add(hull({rib(-0.15f, 0.66f, 0.78f, 0.1f), rib(-0.42f, 0.7f, 0.81f, 0.145f),
-                        rib(-0.53f, 0.74f, 0.94f, 0.145f), rib(-0.76f, 0.85f, 0.99f, 0.1f),
-                        rib(-0.97f, 0.975f, 1.015f, 0.025f)},
-                       RibShape::Blade, 2));
-    inlayLamp(body, Stencil::fromSide({{-0.84f, 0.86f}, {-0.84f, 0.935f}, {-1, 1.0f}, {-1, 0.86f}}),
-              tones::tailLamp);
+    addTail(bike);
     inlayColor(body, {{0.02f, 0.66f}, {-0.08f, 0.82f}, {-0.42f, 0.75f}, {-0.42f, 0.6f}}, tones::plastic);
     addSportLivery(bike);
     addFuelCap(body, {0.14f, 0.985f}, -6);
     addSaddle(bike, {rib(-0.13f, 0.79f, 0.86f, 0.06f), rib(-0.24f, 0.76f, 0.82f, 0.125f),
                      rib(-0.42f, 0.78f, 0.84f, 0.135f), rib(-0.5f, 0.82f, 0.92f, 0.085f)});
     body.matt.add(boxBetween({-0.12f, 0.5f, -0.17f}, {0.12f, 0.72f, 0.3f}).paint(tones::recess));
-    if (bike.look.has(Extra::Mirrors)) {
+    if (bike.look.has(Extra::Headlamp)) {
         addNumberPlate(body, {-0.78f, 0.87f}, {-1.0f, 0.73f});
         addIndicators(body, {0.11f, 0.8f, -0.92f});
     }

@@ -14,6 +14,9 @@ void drawExhausts(BikeDraft& bike);
 void drawCockpit(BikeDraft& bike);
 void drawBoltOns(BikeDraft& bike);
 
+/// Unlit, and facing the rider from just behind z = 0.
+Shape mirrorGlass(const Outline& rim);
+
 /// A cylinder's place: it stands on its pose's y and exhausts towards its z.
 struct EngineCylinder {
     Pose base;
@@ -30,5 +33,8 @@ std::vector<EngineCylinder> engineCylinders(const BikeDraft& bike);
 bool isClassic(BodyStyle style);
 
 bool isScooter(BodyStyle style);
+
+/// Whether a full fairing hides the engine.
+bool isFaired(const BikeLook& look);
 
 } // namespace kickstand

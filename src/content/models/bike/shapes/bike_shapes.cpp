@@ -2,6 +2,8 @@
 
 #include "content/models/bike/bodywork/bodywork.h"
 
+#include <span>
+
 namespace kickstand {
 namespace {
 
@@ -27,6 +29,21 @@ void drawBodywork(BikeDraft& bike) {
     }
 }
 
+/// The workshop shows a bike's left side, so that is where the parts that a player changes are fitted.
+void turnPartsToTheLeft(BikeDraft& bike) {
+    const auto turn = [](std::span<Shape> shapes) {
+        for (Shape& shape : shapes)
+            shape.scale(opposite(Vec3(1)));
+    };
+    for (Variants* variants :
+         {&bike.exhausts, &bike.exhaustTips, &bike.discs, &bike.rearBrakes, &bike.nitros, &bike.intakes})
+        turn(*variants);
+    turn(bike.swingarms);
+    for (Shape* shape : {&bike.sprocket, &bike.turbo})
+        turn({shape, 1});
+    bike.turboPlace = opposite(bike.turboPlace);
+}
+
 /// Darkens undersides and the machinery deep inside, which little light reaches.
 void shadeCrannies(BikeDraft& bike) {
     for (Assembly* assembly : {&bike.bodywork, &bike.cockpit, &bike.mudguard})
@@ -47,6 +64,10 @@ bool isClassic(BodyStyle style) {
            style == Cafe || style == Bobber || style == Chopper || style == Bagger || style == Trike;
 }
 
+bool isFaired(const BikeLook& look) {
+    return (look.body == BodyStyle::Sport || look.body == BodyStyle::Tourer) && look.has(Extra::BellyPan);
+}
+
 bool isScooter(BodyStyle style) {
     using enum BodyStyle;
     return style == ClassicScooter || style == SportScooter || style == MaxiScooter;
@@ -63,6 +84,7 @@ BikeDraft draftBike(const BikeLook& look) {
     drawBodywork(bike);
     drawEquipment(bike);
     drawBoltOns(bike);
+    turnPartsToTheLeft(bike);
     shadeCrannies(bike);
     return bike;
 }

@@ -3,7 +3,7 @@
 namespace kickstand {
 namespace {
 
-constexpr float kDialRadius = 0.058f;
+constexpr float kDialRadius = 0.064f;
 constexpr float kGripHalfLength = 0.06f;
 
 void drawFork(BikeDraft& bike) {
@@ -17,14 +17,17 @@ void drawFork(BikeDraft& bike) {
 
     // A scooter's fork ends under its bodywork.
     const bool hidden = isScooter(bike.look.body), classic = isClassic(bike.look.body);
-    const float end = hidden ? layout.radius + 0.14f : top + 0.012f;
+    const float end = hidden ? layout.radius + 0.02f : top + 0.006f;
     Shape leg = rod({spread, 0.12f, 0}, {spread, end, 0}, r * 0.9f, {8}).paint(tones::chrome);
     if (!hidden && !classic)
         leg.add(rod({spread, layout.radius + 0.14f, 0}, {spread, top, 0}, r * 1.12f, {8})
                     .paint(tones::gold.shaded(0.9f)));
     bike.cockpit.chrome.add(leg.mirror().place(onAxle));
-    if (hidden)
+    if (hidden) {
+        bike.cockpit.matt.add(
+            rod(layout.onFork(end), layout.onFork(top - 0.3f), 0.025f, {6}).paint(tones::plastic));
         return;
+    }
 
     const float reach = spread + r + 0.01f;
     const Outline yoke = roundOutline(
@@ -33,10 +36,13 @@ void drawFork(BikeDraft& bike) {
     for (const float height : {top - 0.012f, top - 0.19f})
         yokes.add(
             extrude(yoke, 0.024f, height > top - 0.1f ? 0.005f : 0).rotate(90, 0, 0).move(kUp * height));
-    (classic ? bike.cockpit.chrome : bike.cockpit.gloss)
-        .add(yokes.paint(classic ? tones::alloy : tones::graphite).place(onAxle));
-    bike.cockpit.chrome.add(
-        cylinder(0.015f, 0.014f, {6}).move({0, top + 0.004f, -0.02f}).place(onAxle).paint(tones::chrome));
+    bike.cockpit.gloss.add(yokes.paint(classic ? tones::steel : tones::plastic).place(onAxle));
+    Shape nuts = cylinder(r * 0.8f, 0.012f, {6})
+                     .move({spread, top + 0.012f, 0})
+                     .paint(classic ? tones::alloy : tones::red)
+                     .mirror();
+    nuts.add(cylinder(0.015f, 0.014f, {6}).move({0, top + 0.004f, -0.02f}).paint(tones::alloy));
+    bike.cockpit.gloss.add(nuts.place(onAxle));
     bike.frame.add(rod({0, top - 0.18f, -0.02f}, {0, top - 0.025f, -0.02f}, 0.03f, {8}).place(onAxle));
 }
 
@@ -57,7 +63,7 @@ void drawMirror(BikeDraft& bike, Vec3 foot, Assembly& side) {
     const bool classic = isClassic(bike.look.body);
     const Vec3 centre = foot + Vec3(0.13f, 0.15f, 0.05f);
     const Outline outline =
-        classic ? ellipse(Vec2(0.047f), 12)
+        classic ? ellipse(Vec2(0.047f), 16)
                 : roundOutline({{-0.06f, -0.02f}, {0.045f, -0.034f}, {0.068f, 0.034f}, {-0.04f, 0.028f}},
                                0.018f, 2);
     const auto scaled = [&](float size, float z) {
@@ -71,12 +77,7 @@ void drawMirror(BikeDraft& bike, Vec3 foot, Assembly& side) {
     housing.add(pipe({foot, foot + Vec3(0.015f, 0.085f, 0.035f), centre + Vec3(-0.02f, -0.015f, 0.018f)},
                      0.0055f, 0.03f, 5));
     (classic ? side.chrome : side.matt).add(housing.paint(classic ? tones::chrome : tones::plastic));
-    // Sky over road is all that a mirror this small needs to show.
-    side.gloss.add(polygon(outline)
-                       .scale(0.86f)
-                       .paint(Color::hex(0x66727c), Color::hex(0xcfe6fa), -0.025f, 0.015f)
-                       .move({0, 0, -0.002f})
-                       .place(pose));
+    side.lamp.add(mirrorGlass(outline).place(pose));
 }
 
 void drawControls(BikeDraft& bike) {
@@ -106,10 +107,10 @@ void drawControls(BikeDraft& bike) {
                                 {0.009f, 0.0055f, 0.005f, 0.007f}, {5})
                         .paint(tones::alloy));
     if (!isScooter(bike.look.body))
-        side.matt.add(tube(spline({perch + ahead * 0.03f, perch + ahead * 0.08f - along * 0.08f,
+        side.matt.add(tube(spline({perch + ahead * 0.03f, perch + ahead * 0.07f - along * 0.07f - kUp * 0.03f,
                                    layout.onFork(layout.forkLength() - 0.14f) + Vec3(0.03f, 0, 0.04f)},
-                                  3),
-                           0.004f, {.sides = 3, .caps = false})
+                                  5),
+                           0.0032f, {.sides = 3, .caps = false})
                           .paint(tones::recess));
     if (bike.look.has(Extra::Handguards))
         side.accent.add(sweep(ellipse({0.006f, 0.036f}, 6),
@@ -120,7 +121,8 @@ void drawControls(BikeDraft& bike) {
     if (bike.look.has(Extra::Mirrors) && !fairingHasMirrors)
         drawMirror(bike, perch + kUp * 0.015f, side);
 
-    for (const auto material : {&Assembly::accent, &Assembly::gloss, &Assembly::matt, &Assembly::chrome})
+    for (const auto material :
+         {&Assembly::accent, &Assembly::gloss, &Assembly::matt, &Assembly::chrome, &Assembly::lamp})
         (bike.cockpit.*material).add((side.*material).mirror());
 }
 
@@ -151,6 +153,15 @@ void drawDial(BikeDraft& bike) {
 }
 
 } // namespace
+
+Shape mirrorGlass(const Outline& rim) {
+    // Sky, trees and road are all that a mirror this small needs to show.
+    Shape road = polygon(rim).scale(0.88f).move({0, 0, -0.002f});
+    Shape sky =
+        Stencil().above(0.002f).carve(road).paint(Color::hex(0xdfeaf0), Color::hex(0x7fb2e6), 0, 0.035f);
+    const Shape trees = Stencil().above(-0.006f).carve(road).paint(Color::hex(0x5f8577));
+    return sky.add(trees).add(road.paint(Color::hex(0x50545c), Color::hex(0x8a8f96), -0.035f, 0));
+}
 
 void drawCockpit(BikeDraft& bike) {
     drawFork(bike);

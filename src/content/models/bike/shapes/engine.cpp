@@ -44,7 +44,7 @@ float caseHalfWidth(EngineLayout layout) {
 Shape cases(const BikeDraft& bike, Color metal, Color covers) {
     const float half = caseHalfWidth(bike.look.engine), size = bike.look.engine == EngineLayout::Flat ? 0.8f
                                                                : half > 0.1f                          ? 1.2f
-                                                                                                      : 1;
+                                                                                                      : 1.08f;
     const Outline outline = roundOutline(
         {{0.14f, 0.08f}, {0.13f, -0.11f}, {-0.19f, -0.11f}, {-0.2f, 0.1f}, {0, 0.12f}}, 0.06f, 2);
     Shape block = plate(outline, -half, 2 * half, 0.02f).paint(metal);
@@ -52,7 +52,30 @@ Shape cases(const BikeDraft& bike, Color metal, Color covers) {
                      .add(boss({0.07f, -0.02f}, 0.05f, half, half + 0.025f, 10))
                      .paint(covers);
     lids.add(boss({-0.06f, 0}, 0.04f, half + 0.03f, half + 0.04f, 8).paint(metal));
+    for (float angle = 0; angle < 360; angle += 60)
+        lids.add(polygon(ellipse(Vec2(0.006f), 4))
+                     .rotate(0, -90, 0)
+                     .move(inSpace(Vec2(-0.06f, 0) + bearing(angle) * 0.062f, half + 0.036f))
+                     .paint(tones::recess));
     return block.add(lids.mirror()).scale({1, size, size}).move(inSpace(bike.layout.crank));
+}
+
+/// The carburettor behind an upright cylinder, and the hose to the air box.
+Shape carburettor(const EngineCylinder& cylinder) {
+    const Vec3 inlet = cylinder.point({0, cylinder.height - 0.1f, -cylinder.size.y / 2}),
+               body = inlet - kForward * 0.055f;
+    Shape parts =
+        taperedTube({inlet + kForward * 0.02f, body - kForward * 0.04f, body + Vec3(0, 0.06f, -0.14f)},
+                    {0.026f, 0.034f, 0.06f}, {.sides = 7, .caps = false})
+            .paint(tones::rubber);
+    return parts.add(bevelledBox({0.085f, 0.12f, 0.055f}, 0.014f).move(body).paint(tones::alloy));
+}
+
+/// Folded up, on the left.
+Shape sideStand(const BikeLayout& layout) {
+    const Vec3 hinge = inSpace(layout.crank - Vec2(0.1f, 0.14f), -0.13f),
+               foot = hinge + Vec3(-0.025f, 0.02f, -0.24f);
+    return pipe({hinge, foot, foot - kRight * 0.04f}, 0.008f, 0.015f, 4).paint(tones::steel);
 }
 
 Shape pegs(const BikeDraft& bike) {
@@ -69,7 +92,7 @@ Shape pegs(const BikeDraft& bike) {
     side.add(pipe({inner, inner + Vec3(0.005f, -0.012f, 0.13f), inner + Vec3(0.06f, -0.012f, 0.135f)}, 0.007f,
                   0.015f, 4)
                  .paint(tones::alloy));
-    return side.mirror();
+    return side.mirror().add(sideStand(bike.layout));
 }
 
 } // namespace
@@ -82,7 +105,7 @@ std::vector<EngineCylinder> engineCylinders(const BikeDraft& bike) {
     switch (bike.look.engine) {
     case EngineLayout::Enclosed: return {};
     case EngineLayout::Flat: return {cylinder(76, {0.13f, 0.125f}, 0.26f)};
-    case EngineLayout::Single: return {cylinder(10, {0.16f, 0.16f}, 0.28f)};
+    case EngineLayout::Single: return {cylinder(10, {0.18f, 0.18f}, 0.3f)};
     case EngineLayout::Twin: return {cylinder(10, {0.27f, 0.18f}, 0.33f)};
     case EngineLayout::Four: return {cylinder(17, {0.38f, 0.17f}, 0.33f)};
     case EngineLayout::VTwin: break;
@@ -99,10 +122,11 @@ void drawEngine(BikeDraft& bike) {
     const bool classic = isClassic(bike.look.body);
     const bool polished = classic && bike.look.engine == EngineLayout::Flat;
     bike.engine.add(cases(bike, polished ? tones::steel : tones::graphite.shaded(0.8f),
-                          classic ? tones::chrome : Color::hex(0xa08a62)));
+                          classic ? tones::chrome : Color::hex(0x7d6f58)));
 
-    // Fins would be lost behind a fairing.
-    const bool faired = bike.look.body == BodyStyle::Sport || bike.look.body == BodyStyle::Tourer;
+    const bool faired = isFaired(bike.look);
+    if (bike.look.engine == EngineLayout::Single && !faired)
+        bike.engine.add(carburettor(engineCylinders(bike).front()));
     for (const EngineCylinder& cylinder : engineCylinders(bike))
         bike.engine.add(faired ? box({cylinder.size.x * 0.8f, cylinder.height, cylinder.size.y})
                                      .move(kUp * cylinder.height / 2.0f)

@@ -129,12 +129,12 @@ Variants tips(const BikeLayout& layout) {
 void drawExhausts(BikeDraft& bike) {
     const BikeLayout& layout = bike.layout;
     const bool classic = isClassic(bike.look.body);
-    const bool faired = bike.look.body == BodyStyle::Sport || bike.look.body == BodyStyle::Tourer;
+
     const float radius = bike.look.engine == EngineLayout::VTwin  ? 0.024f
                          : bike.look.engine == EngineLayout::Flat ? 0.015f
                                                                   : 0.019f;
     Shape headers;
-    if (faired)
+    if (isFaired(bike.look))
         headers = pipe({{0.06f, 0.22f, -0.1f}, {0.13f, 0.22f, -0.32f}, layout.silencer}, radius, 0.08f, 7);
     else
         for (const Path& run : headerRuns(bike))

@@ -13,7 +13,7 @@ BikeLayout scooter() {
             .headHeight = 0.97f,
             .forkRadius = 0.017f,
             .grip = {0.29f, 1.03f, 0.25f},
-            .dial = {-0.005f, 0.135f},
+            .dial = {-0.01f, 0.148f},
             .seat = {-0.27f, 0.8f},
             .pillion = {-0.6f, 0.82f},
             .peg = {0.13f, 0.3f, 0.1f},

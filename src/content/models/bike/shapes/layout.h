@@ -14,6 +14,11 @@ inline Vec2 fromSide(Vec3 point) {
     return {point.z, point.y};
 }
 
+/// The same point on the bike's other side.
+inline Vec3 opposite(Vec3 point) {
+    return {-point.x, point.y, point.z};
+}
+
 struct TyreSize {
     float rim = 0.22f; ///< Radius.
     float width = 0.11f;
@@ -44,7 +49,7 @@ struct BikeLayout {
     Vec2 pivot;              ///< Of the swingarm.
     Vec3 shockTop;           ///< Off the middle for a pair of shocks.
     float shockFoot = 0.85f; ///< How far along the swingarm the shock stands, 0..1.
-    Vec3 silencer, outlet;   ///< The two ends of the silencer.
+    Vec3 silencer, outlet;   ///< The two ends of the silencer, as drawn; it is fitted on the left.
     ExhaustRoute route = ExhaustRoute::Low;
     bool twinSilencers = false;
     Vec3 bottle; ///< Where nitro is strapped on.

@@ -65,7 +65,7 @@ Shape chain(const BikeLayout& layout) {
     for (float angle = 0; angle >= -180; angle -= 30)
         run.push_back(inSpace(rear + bearing(angle) * radius, x));
     run.push_back(inSpace(front - Vec2(0, 0.04f), x));
-    return tube(run, 0.008f, {.sides = 4, .caps = false}).paint(Color::hex(0x8a7444));
+    return tube(run, 0.008f, {.sides = 4, .caps = false}).paint(Color::hex(0x6b5f48));
 }
 
 Shape swingarm(const BikeDraft& bike, int stage) {
@@ -94,14 +94,23 @@ Shape swingarm(const BikeDraft& bike, int stage) {
                 .paint(tones::alloy))
         .mirror();
 
+    if (bike.look.body == BodyStyle::Sport || bike.look.body == BodyStyle::Streetfighter)
+        arm.add(fender(layout.rearAxle(), {.radius = layout.radius + 0.03f,
+                                           .from = 5,
+                                           .to = 78,
+                                           .halfWidth = x - 0.02f,
+                                           .skirt = 0.06f,
+                                           .shape = RibShape::Blade})
+                    .paint(tones::recess));
     if (!isScooter(bike.look.body))
         return arm.add(chain(layout));
     // A scooter's drive belt runs in a case that swings with the wheel.
     const Outline drive = roundOutline({pivot + Vec2(0.1f, 0.1f), axle + Vec2(-0.09f, 0.08f),
                                         axle - Vec2(0.09f, 0.08f), pivot + Vec2(0.1f, -0.1f)},
                                        0.08f);
-    return arm.add(
-        panel(drive, x + 0.025f, 0.05f).scale({-1, 1, 1}).paint(stage == 0 ? tones::steel : colors[stage]));
+    return arm.add(panel(drive, x + 0.025f, 0.05f)
+                       .scale({-1, 1, 1})
+                       .paint(stage == 0 ? tones::graphite : colors[stage]));
 }
 
 } // namespace

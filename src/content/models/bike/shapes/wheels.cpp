@@ -3,8 +3,9 @@
 namespace kickstand {
 namespace {
 
-constexpr int kTyreSides = 28;
+constexpr int kTyreSides = 36;
 constexpr int kWheelStyles = 6;
+constexpr float kSmallRing = 0.16f; ///< Up to this radius, half as many sides will do.
 
 /// Copies of a shape spread evenly about the axle.
 Shape around(const Shape& shape, int count) {
@@ -16,7 +17,7 @@ Shape around(const Shape& shape, int count) {
 
 /// Part of a flat ring that faces +x; its edges are (radius, x), and it runs `degrees` round the axle.
 Shape band(Vec2 inner, Vec2 outer, float degrees = 360) {
-    const int pieces = int(std::ceil(degrees / 360 * kTyreSides));
+    const int pieces = int(std::ceil(degrees / 360 * (outer.x > kSmallRing ? kTyreSides : kTyreSides / 2)));
     std::vector<Path> rows(2);
     for (int i = 0; i <= pieces; ++i) {
         const Vec2 out = bearing(degrees * float(i) / float(pieces));
@@ -66,9 +67,12 @@ struct WheelDrawing {
         constexpr float kDepth = 0.014f;
         const auto knob = [&](float across, float tilt, float turn) {
             const float half = width * 0.15f;
-            Shape block =
-                loft({placed(ellipse({half * 1.6f, 0.024f}, 4), {{0, -0.004f, 0}, euler(90, 0, 0)}),
-                      placed(ellipse({half * 1.3f, 0.017f}, 4), {{0, kDepth + 0.003f, 0}, euler(90, 0, 0)})});
+            const auto ring = [](float x, float y, float z) {
+                return Path{{x, y, z}, {x, y, -z}, {-x, y, -z}, {-x, y, z}};
+            };
+            const Path top = ring(half * 0.85f, kDepth + 0.002f, 0.015f);
+            Shape block = loft({ring(half * 1.1f, -0.005f, 0.02f), top}, {.caps = false})
+                              .add(quad(top[0], top[1], top[2], top[3]));
             const float sunk = std::abs(across) * shoulderDrop() * 1.1f;
             return block.rotate(0, 0, tilt)
                 .move({across * width, radius - kDepth - sunk, 0})
@@ -250,12 +254,15 @@ void drawBrakes(BikeDraft& bike) {
         const float radius = layout.rear.rim * size * 0.85f;
         bike.rearBrakes[grade] = band({radius * 0.7f, rearX}, {radius, rearX})
                                      .paint(tones::alloy)
-                                     .add(band({0.03f, rearX}, {radius * 0.7f, rearX}).paint(color))
+                                     .add(band({radius * 0.5f, rearX}, {radius * 0.7f, rearX}).paint(color))
+                                     .add(band({0.02f, rearX}, {radius * 0.5f, rearX}).paint(tones::plastic))
                                      .move(layout.rearAxle())
                                      .add(caliper(layout.rearAxle(), radius, -15, rearX + 0.005f,
                                                   1 + 0.15f * float(grade), color));
     }
-    Shape front = caliper(layout.frontAxle(), layout.front.rim * 0.58f, -70, frontX + 0.006f, 1.1f,
+
+    // On the left, where the disc ends up.
+    Shape front = caliper(layout.frontAxle(), layout.front.rim * 0.58f, -70, -frontX - 0.006f, 1.1f,
                           twinDiscs ? tones::gold : tones::graphite);
     bike.mudguard.matt.add(twinDiscs ? front.mirror() : front);
 }
