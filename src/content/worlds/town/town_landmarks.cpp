@@ -200,19 +200,27 @@ void addJumpMeadow(Site& site) {
         for (float share : {0.3f, 0.66f}) {
             const Station station = line.at(line.length() * share);
             site.scenery.place(ramp(run.ramp), station);
+            for (float before = 14; before < 40; before += 6)
+                for (float side : {-1.0f, 1.0f})
+                    site.scenery.place(
+                        trafficCone(),
+                        line.at(station.distance - before).beside(side * (run.ramp.width / 2 + 1.4f)));
             for (float side : {-1.0f, 1.0f})
                 site.scenery.place(flagpole(), station.beside(side * (run.ramp.width / 2 + 4)), 20);
         }
     }
     site.scenery.place(gate({.width = 13, .text = "JUMP MEADOW"}), site.plan.street("Cape Road").line.at(22));
-    site.scenery.land().claim(kJumpMeadow);
+
+    for (Vec3 barn : {Vec3(252, 0, -51), Vec3(178, 0, -121), Vec3(345, 0, -85)})
+        site.scenery.place(shed({13, 4.4f, 8}), barn, 180);
     const std::vector<Prop> bales{hayBale()};
     for (float x = 150; x < 365; x += 12)
         for (float z : {-20.0f, -51.0f, -85.0f, -120.0f}) {
             const Vec2 place{x + site.random.real(-4, 4), z + site.random.real(-4, 4)};
-            if (site.random.chance(0.6f) && (z > -100 || std::abs(x - 255) < 90))
-                site.plant(site.random.chance(0.4f) ? site.birches : bales, place);
+            if (site.random.chance(0.75f) && site.scenery.land().isFree({place, Vec2(5)}))
+                site.plant(site.random.chance(0.55f) ? site.birches : bales, place);
         }
+    site.scenery.land().claim(kJumpMeadow);
 }
 
 } // namespace

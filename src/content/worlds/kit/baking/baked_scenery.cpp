@@ -16,7 +16,8 @@ constexpr float kBodyDistance = 130;
 constexpr float kFineDistance = 45;
 constexpr float kLetteringDistance = 120;
 constexpr float kShadowDistance = 85;
-constexpr float kGrainSize = 5; // metres to one repeat
+constexpr long kFramesKept = 180; // before a merged mesh that is out of sight may go
+constexpr float kGrainSize = 5;   // metres to one repeat
 constexpr Vec2 kCaptionPixels{384, 64};
 
 /// Gives way to the sun's real shadows.
@@ -32,18 +33,23 @@ public:
 /// Its own mesh is only two corners; what it draws is merged when it is first seen.
 class BatchRenderer : public MeshRenderer {
 public:
-    BatchRenderer(MeshPtr corners, MaterialPtr material, PropBatch& batch, RecentMeshes& recent)
-        : MeshRenderer(std::move(corners), std::move(material)), batch_(batch), recent_(recent) {}
+    BatchRenderer(MeshPtr corners, MaterialPtr material, BakedScenery& scenery, PropBatch& batch)
+        : MeshRenderer(std::move(corners), std::move(material)), scenery_(scenery), batch_(batch) {}
 
     Appearance appearance(const Pose& eye) override {
+        const long frame = world().clock().frameCount();
+        if (!batch_.isMerged())
+            for (auto& [key, cell] : scenery_.cells)
+                for (PropBatch* batch : {&cell.body, &cell.fine, &cell.distant})
+                    batch->forgetIfUnseenSince(frame - kFramesKept);
         Appearance looks = MeshRenderer::appearance(eye);
-        looks.mesh = batch_.merged(recent_);
+        looks.mesh = batch_.merged(frame);
         return looks;
     }
 
 private:
+    BakedScenery& scenery_;
     PropBatch& batch_;
-    RecentMeshes& recent_;
 };
 
 Texture paintGrain() {
@@ -103,7 +109,7 @@ void addRenderers(Object looks, const std::shared_ptr<BakedScenery>& baked, Scen
         if (batch.isEmpty())
             return;
         MeshRenderer& renderer =
-            looks.add<BatchRenderer>(MeshPtr(baked, &corners), materials.props, batch, baked->recent);
+            looks.add<BatchRenderer>(MeshPtr(baked, &corners), materials.props, *baked, batch);
         renderer.hiddenWithin = from;
         renderer.drawDistance = to;
     };

@@ -53,7 +53,6 @@ struct BakedScenery {
     std::vector<Caption> captions;
     MaterialPtr lettering;
     MeshPool shapes;
-    RecentMeshes recent;
 };
 
 /// Makes the renderers and the colliders, below `parent`.

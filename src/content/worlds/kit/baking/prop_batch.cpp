@@ -7,7 +7,6 @@
 namespace kickstand {
 namespace {
 
-constexpr std::size_t kRecentVertices = 250'000;
 constexpr float kFootShade = 0.78f;
 constexpr float kFootHeight = 1.2f; // where the darkening ends
 
@@ -42,15 +41,6 @@ MeshPtr MeshPool::share(const Mesh& mesh) {
     return byHash_.emplace(hash, std::make_shared<Mesh>(mesh))->second;
 }
 
-void RecentMeshes::keep(MeshPtr mesh) {
-    while (!meshes_.empty() && vertices_ > kRecentVertices) {
-        vertices_ -= meshes_.front()->vertices.size();
-        meshes_.pop_front();
-    }
-    vertices_ += mesh->vertices.size();
-    meshes_.push_back(std::move(mesh));
-}
-
 void PropBatch::add(MeshPtr shape, const Pose& pose, float scale) {
     placings_.push_back({std::move(shape), pose, scale});
 }
@@ -64,16 +54,20 @@ void PropBatch::enclose(Vec3& low, Vec3& high) const {
     }
 }
 
-MeshPtr PropBatch::merged(RecentMeshes& recent) {
-    if (MeshPtr kept = merged_.lock())
-        return kept;
-    const auto mesh = std::make_shared<Mesh>();
-    for (const auto& [shape, pose, scale] : placings_)
-        darkenTowards(pose.position.y, appendPlaced(*mesh, *shape, pose, scale));
-    mesh->vertices.shrink_to_fit();
-    recent.keep(mesh);
-    merged_ = mesh;
-    return mesh;
+MeshPtr PropBatch::merged(long frame) {
+    lastSeen_ = frame;
+    if (!merged_) {
+        merged_ = std::make_shared<Mesh>();
+        for (const auto& [shape, pose, scale] : placings_)
+            darkenTowards(pose.position.y, appendPlaced(*merged_, *shape, pose, scale));
+        merged_->vertices.shrink_to_fit();
+    }
+    return merged_;
+}
+
+void PropBatch::forgetIfUnseenSince(long frame) {
+    if (lastSeen_ < frame)
+        merged_.reset();
 }
 
 } // namespace kickstand

@@ -4,7 +4,6 @@
 
 #include "platform/render/mesh.h"
 
-#include <deque>
 #include <span>
 #include <unordered_map>
 
@@ -22,27 +21,21 @@ private:
     std::unordered_multimap<std::size_t, MeshPtr> byHash_;
 };
 
-/// Keeps the meshes that were merged last alive, up to several views' worth.
-class RecentMeshes {
-public:
-    void keep(MeshPtr mesh);
-
-private:
-    std::deque<MeshPtr> meshes_;
-    std::size_t vertices_ = 0;
-};
-
 /// The props of one cell that are drawn together.
 class PropBatch {
 public:
     void add(MeshPtr shape, const Pose& pose, float scale);
     bool isEmpty() const { return placings_.empty(); }
+    bool isMerged() const { return merged_ != nullptr; }
 
     /// Stretches a box, given by its low and high corner, over the props.
     void enclose(Vec3& low, Vec3& high) const;
 
     /// The props as one mesh, each darkened towards its foot.
-    MeshPtr merged(RecentMeshes& recent);
+    MeshPtr merged(long frame);
+
+    /// Frees the merged mesh unless it has been asked for since that frame.
+    void forgetIfUnseenSince(long frame);
 
 private:
     struct Placing {
@@ -52,7 +45,8 @@ private:
     };
 
     std::vector<Placing> placings_;
-    std::weak_ptr<const Mesh> merged_;
+    std::shared_ptr<Mesh> merged_;
+    long lastSeen_ = 0;
 };
 
 } // namespace kickstand
