@@ -7,6 +7,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
@@ -70,6 +71,7 @@ void buildRide(Scene& scene, const RideSettings& settings) {
     scene.create("gameScenario");
     scene.create("reset zone", {0, settings.resetHeight - kResetZoneSize.y / 2, 0})
         .setTag("nollaus")
+        .setLayer(kSinkLayer)
         .add<BoxCollider>(BoxColliderSettings{.size = kResetZoneSize});
 
     addSkidMarks(scene);

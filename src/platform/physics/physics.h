@@ -15,6 +15,10 @@ inline constexpr Vec3 kGravity{0, -9.81f, 0};
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask(0);
 
+/// Wheels sink through the colliders on this layer, so that the body meets them: water, or the floor of a
+/// world.
+inline constexpr int kSinkLayer = 31;
+
 struct RayHit {
     Object object;      ///< The object of the collider that was hit.
     Vec3 point;         ///< World space.

@@ -140,7 +140,7 @@ void WheelSolver::probe(Simulation& simulation, WheelCollider& wheel, const Body
     const float fall = std::max(-dot(fromBullet(body.getLinearVelocity()), up), 0.0f) * kStepTime;
     const float reach = kRayLift + settings.suspensionDistance + settings.radius + fall;
     const auto ground =
-        simulation.raycast({anchor.position + up * kRayLift, -up}, reach, kAllLayers, Hits::Ground);
+        simulation.raycast({anchor.position + up * kRayLift, -up}, reach, ~(1u << kSinkLayer), Hits::Ground);
     if (!ground || dot(ground->normal, up) < kSteepestGround)
         return;
 

@@ -2,6 +2,7 @@
 
 #include "platform/kit/texture_kit.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -203,6 +204,7 @@ void addBakedScenery(Object parent, const std::shared_ptr<BakedScenery>& baked) 
     for (const auto& [tag, mesh] : baked->solids)
         parent.addChild("scenery collider")
             .setTag(tag)
+            .setLayer(tag == surface::reset ? kSinkLayer : 0)
             .add<MeshCollider>(MeshColliderSettings{.mesh = MeshPtr(baked, &mesh)});
     for (const BakedScenery::Trigger& trigger : baked->triggers)
         parent.addChild("scenery trigger")
