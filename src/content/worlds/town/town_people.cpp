@@ -21,8 +21,8 @@ void walkBeside(std::vector<Beat>& beats, const CentreLine& line, const RoadStyl
 }
 
 void strollRound(std::vector<Beat>& beats, Rect square) {
-    constexpr Vec2 kWalks[][2] = {{{0.15f, 0.06f}, {0.4f, 0.06f}},
-                                  {{0.85f, 0.08f}, {0.6f, 0.08f}},
+    constexpr Vec2 kWalks[][2] = {{{0.15f, 0.11f}, {0.4f, 0.11f}},
+                                  {{0.85f, 0.13f}, {0.6f, 0.13f}},
                                   {{0.05f, 0.3f}, {0.05f, 0.6f}},
                                   {{0.95f, 0.6f}, {0.95f, 0.3f}}};
     const auto onSquare = [&](Vec2 share) {
