@@ -68,8 +68,8 @@ void addCommuterBody(BikeDraft& bike) {
     body.body.add(fender(layout.rearAxle(),
                          {.radius = guard, .from = -88, .to = 75, .halfWidth = 0.062f, .skirt = 0.06f}));
     body.accent.add(
-        plate(roundOutline({{-0.14f, 0.42f}, {-0.72f, 0.43f}, {-0.72f, 0.35f}, {-0.14f, 0.35f}}, 0.04f, 2),
-              0.05f, 0.025f));
+        plate(roundOutline({{-0.14f, 0.42f}, {-0.72f, 0.43f}, {-0.72f, 0.365f}, {-0.14f, 0.36f}}, 0.04f, 2),
+              0.048f, 0.022f));
     addTailLamp(body, {-0.93f, 0.57f});
     addNumberPlate(body, {-0.94f, 0.5f}, {-1.0f, 0.44f});
     addIndicators(body, {0.11f, 0.57f, -0.89f});

@@ -72,11 +72,11 @@ void drawClassicScooter(BikeDraft& bike) {
     for (const Rib& each : apron)
         edge.push_back(inSpace(glm::mix(each.low, each.high, 0.2f), each.halfWidth));
     body.chrome.add(tube(spline(edge, 3), 0.008f, {4}).paint(tones::chrome).mirror());
-    body.accent.add(hull({tier(0.52f, 0.4f, 0.53f, 0.06f), tier(0.7f, 0.38f, 0.475f, 0.055f),
-                          tier(0.92f, 0.33f, 0.395f, 0.04f)},
+    body.accent.add(hull({tier(0.52f, 0.4f, 0.565f, 0.062f), tier(0.7f, 0.38f, 0.49f, 0.057f),
+                          tier(0.92f, 0.33f, 0.4f, 0.04f)},
                          RibShape::Dome, 2));
     for (const float y : {0.6f, 0.63f, 0.66f})
-        body.chrome.add(box({0.055f, 0.01f, 0.02f}).move({0, y, 0.68f - y * 0.3f}).paint(tones::chrome));
+        body.chrome.add(box({0.055f, 0.01f, 0.02f}).move({0, y, 0.775f - y * 0.415f}).paint(tones::chrome));
     body.accent.add(hull({tier(0.42f, 0.29f, 0.34f, 0.12f), tier(0.5f, 0.25f, 0.35f, 0.16f),
                           tier(0.72f, 0.24f, 0.34f, 0.16f), tier(0.77f, 0.27f, 0.33f, 0.12f)},
                          RibShape::Case, 1));

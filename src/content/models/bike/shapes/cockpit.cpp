@@ -25,7 +25,7 @@ void drawFork(BikeDraft& bike) {
     bike.cockpit.chrome.add(leg.mirror().place(onAxle));
     if (hidden) {
         bike.cockpit.matt.add(
-            rod(layout.onFork(end), layout.onFork(top - 0.3f), 0.025f, {6}).paint(tones::plastic));
+            rod(layout.onFork(end), layout.onFork(top - 0.3f), 0.018f, {6}).paint(tones::plastic));
         return;
     }
 

@@ -18,7 +18,7 @@ Shape finnedCylinder(const EngineCylinder& cylinder, Color fins, Color cover) {
                        {half.x, -cut.y}},
                       {{0, y, 0}, euler(90, 0, 0)});
     };
-    constexpr float kPitch = 0.026f;
+    constexpr float kPitch = 0.03f;
     const float top = cylinder.height - 0.045f;
     Shape stack = loft({ring(0, 0), ring(top, 0)}, {.caps = false}).paint(tones::recess);
     for (float y = top - kPitch; y > 0.07f; y -= kPitch) {

@@ -39,6 +39,7 @@ BikeLayout maxiScooter() {
     layout.peg = {0.18f, 0.3f, 0.14f};
     layout.silencer = {0.19f, 0.23f, -0.48f};
     layout.outlet = {0.21f, 0.37f, -0.92f};
+    layout.bottle = {0.2f, 0.54f, -0.3f};
     return layout;
 }
 
@@ -237,6 +238,8 @@ BikeLayout bagger() {
     layout.wheelbase = 1.6f;
     layout.grip = {0.35f, 1.05f, 0.16f};
     layout.pillion = {-0.7f, 0.8f};
+    layout.shockTop = {0.155f, 0.6f, -0.37f};
+    layout.shockFoot = 0.3f;
     layout.silencer = {0.22f, 0.2f, -0.5f};
     layout.outlet = {0.23f, 0.21f, -1.14f};
     layout.twinSilencers = true;

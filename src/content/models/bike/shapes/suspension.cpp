@@ -37,10 +37,10 @@ Shape shockAbsorber(float span, int level, float girth) {
                           {0.013f, 0.84f},
                           {0.03f, 0.86f},
                           {0.014f, 1.05f}},
-                         {8});
+                         {6, 70});
     shock.paint(level >= 3 ? tones::gold : tones::graphite);
     shock.add(
-        coil(0.027f, 0.0065f + 0.0006f * float(level), span * 0.14f, span * 0.86f, 6).paint(springs[level]));
+        coil(0.027f, 0.0065f + 0.0006f * float(level), span * 0.14f, span * 0.86f, 5).paint(springs[level]));
     if (level >= 2)
         shock.add(rod({0.012f, -0.05f, 0.02f}, {0.012f, -0.05f, 0.07f + 0.02f * float(level)}, 0.021f, {8})
                       .paint(springs[level]));
