@@ -25,9 +25,14 @@ void addEyes(BikeDraft& bike) {
         inlayColor(body, {{0.97f, 0.72f}, {0.79f, 0.73f}, {0.68f, 0.815f}, {0.88f, 0.788f}}, tones::recess);
     } else if (bike.look.has(Extra::Headlamp)) {
         Assembly eye;
-        addRoundHeadlamp(eye, {0.925f, 0.745f}, 0.052f);
-        body.chrome.add(eye.chrome.move(kRight * 0.062f).mirror());
-        body.lamp.add(eye.lamp.move(kRight * 0.062f).mirror());
+        Stencil().ahead(0.885f).carve(body.body);
+        Stencil().ahead(0.885f).carve(body.matt);
+        body.matt.add(
+            hull({rib(0.87f, 0.655f, 0.81f, 0.115f), rib(0.89f, 0.665f, 0.8f, 0.108f)}, RibShape::Shield, 1)
+                .paint(tones::recess));
+        addRoundHeadlamp(eye, {0.9f, 0.745f}, 0.046f);
+        body.chrome.add(eye.chrome.move(kRight * 0.052f).mirror());
+        body.lamp.add(eye.lamp.move(kRight * 0.052f).mirror());
     }
 }
 
