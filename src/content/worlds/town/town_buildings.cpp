@@ -109,7 +109,7 @@ private:
         const std::optional<Lot> lot = findLot(size);
         if (!lot)
             return kSearchStep;
-        const int storeys = random_.integer(4, 8);
+        const int storeys = random_.integer(4, 7);
         const Color walls = random_.pick(kWalls);
         scenery_.place(blockOfFlats(36.5f, storeys, walls, random_.pick(kBalconies)), lot->at(0, 20),
                        lot->yaw);

@@ -10,6 +10,7 @@ namespace {
 constexpr Rect kLand{-768, -432, 1536, 1296};
 constexpr Rect kLevelTown{-556, -190, 1112, 630};
 constexpr Rect kLanes{-460, 110, 310, 330};
+constexpr Rect kEastEnd{190, 10, 240, 240};
 constexpr float kBankWidth = 10;
 
 /// A round hill or island.
@@ -101,8 +102,8 @@ void addNature(Site& site) {
         if (place.y < 0 && place.y > -45)
             return 0.0f; // keeps the view of the lake open
 
-        // Among the lanes, the gardens leave few triangles to spare.
-        const float room = kLanes.contains(place) ? 0.3f : 1;
+        // Among the lanes and the flats, the yards leave few triangles to spare.
+        const float room = kLanes.contains(place) || kEastEnd.contains(place) ? 0.3f : 1;
         return room * (1 - wildness(place)) *
                lerp(0.15f, 0.78f, smoothStep(0.35f, 0.7f, valueNoise(place / 60.0f, 11)));
     };

@@ -205,8 +205,12 @@ Prop parkedCar(CarKind kind, Color paint) {
     const Vec3 size = carSize(kind);
     Prop car{.body = carBody(kind, paint), .footprint = {size.x, size.z}};
     const Shape wheel = carWheel(8);
-    for (Vec3 hub : carHubs(kind))
-        car.body.add(Shape(wheel).move(hub));
+    for (Vec3 hub : carHubs(kind)) {
+        car.fine.add(Shape(wheel).move(hub));
+
+        // From afar, a dark stub under the wheel arch is wheel enough.
+        car.body.add(post({hub.x, 0, hub.z}, hub, 0.2f, 0.2f, palette::rubber));
+    }
     car.distant = standingBox(size * Vec3(1, 0.75f, 0.95f), {}, paint);
     return car.block(size * Vec3(1, 0.8f, 1));
 }
