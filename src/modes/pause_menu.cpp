@@ -1,5 +1,7 @@
 #include "modes/pause_menu.h"
 
+#include "modes/laps/score_lap.h"
+#include "modes/laps/time_attack.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
 #include "riding/bike_spawn.h"
@@ -45,6 +47,10 @@ void restart::rebuildInPlace() {
 
     menu.child(0).setActive(true);
     find<Text>("current wheelie").setText("");
+    if (auto* lap = tryFind<driftmaali>("driftmaali"))
+        lap->abandonLap();
+    if (auto* lap = tryFind<timeattack>("maali"))
+        lap->abandonLap();
 }
 
 Sequence restart::lataauusmopo() {

@@ -12,6 +12,7 @@ class Rigidbody;
 class Slider;
 class Text;
 class bikespawn;
+class driftmaali;
 class gyro;
 class sound1;
 struct WheelHit;
@@ -68,6 +69,7 @@ public:
     int keulintaraudankunto = 0; ///< Steps of scraping that the wheelie bar has left.
     int haasterata = 0;          ///< The level of the challenge course.
     bool iswheelietrack = false;
+    bool isdriftingtrack = false;
 
     // The run.
 
@@ -179,6 +181,7 @@ private:
     void trackEndo();
     void countDrift();
     void endDrift();
+    float takeDriftPoints(); ///< Returns what they are worth, and counts on from none.
     void wearWheelieBar();
     void showWheelieBar();
     void recordTopSpeed();
@@ -191,6 +194,8 @@ private:
     void burnInLava();
     void returnToStart();
     void finishCourse();
+    void passCheckpoint(Object checkpoint);
+    void crossScoreLine(Object line);
 
     // wheel_effects.cpp
     void showWheel(Wheel index);
@@ -215,6 +220,7 @@ private:
     Ref<class sound1> sound1;
     Ref<class bikespawn> bikespawn;
     Ref<gyro> cameraa;
+    Ref<driftmaali> driftmaalia; ///< The lap line of the drift track or the wheelie track.
     Ref<Text> currentwheelie;
     Ref<Slider> wheelieslider;
     Ref<Image> rautasliderimage; ///< The wheelie bar's gauge.

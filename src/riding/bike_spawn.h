@@ -104,6 +104,8 @@ public:
     void spawnexp();
     void spawnexp2();
     void spawnexp3();
+    void spawndrifttext();  ///< The result of a drift lap.
+    void spawndrifttext2(); ///< The time of a wheelie lap.
     void spawncoinslap();
     void spawnmaainfo2(); ///< How to start a drift.
     void spawncoinswheelie();

@@ -1,5 +1,6 @@
 #include "riding/bike_spawn.h"
 
+#include "modes/laps/score_lap.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "riding/popups.h"
@@ -42,6 +43,17 @@ Object bikespawn::showCentred(const Template& recipe, std::string_view text) {
 
 void bikespawn::spawncoins() {
     showPopup(0, "+" + wholeText(coins)).object().setPosition({kTrickCoinsAt * world().screenSize(), 0});
+}
+
+void bikespawn::spawndrifttext() {
+    const driftmaali& lap = find<driftmaali>("driftmaali");
+    const std::string result =
+        "Time penalty: " + wholeText(lap.timePenalty()) + "\nTotal score: " + wholeText(lap.totalscore());
+    showPopup(kReward, result).mytime = -200;
+}
+
+void bikespawn::spawndrifttext2() {
+    showPopup(kReward, "Time : " + tenthsText(find<driftmaali>("driftmaali").time)).mytime = -200;
 }
 
 void bikespawn::spawncoinslap() {

@@ -1,4 +1,7 @@
 // What a BikeControl does about the things that it touches.
+#include "modes/hidden_item.h"
+#include "modes/laps/score_lap.h"
+#include "modes/laps/time_attack.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -69,6 +72,10 @@ void BikeControl::onTriggerEnter(Object other) {
 
     // Only the first rule that applies is followed. Names come before tags.
     static constexpr TriggerRule kRules[] = {
+        {.name = "checkpoint", .then = [](BikeControl& bike, Object gate) { bike.passCheckpoint(gate); }},
+        {.name = "maali", .then = [](BikeControl&, Object line) { line.get<timeattack>().startrace(); }},
+        {.name = "driftmaali", .then = [](BikeControl& bike, Object line) { bike.crossScoreLine(line); }},
+        {.tag = "hiddenitem", .then = [](BikeControl&, Object item) { item.get<hiddenitem>().koskee(); }},
         {.tag = "nearwall", .then = [](BikeControl& bike, Object) { bike.nearwall = true; }},
         {.tag = "este",
          .then =
@@ -156,6 +163,19 @@ void BikeControl::burnInLava() {
 void BikeControl::returnToStart() {
     myRigidbody->stop();
     object().setPosition(find("spawnplace").position());
+}
+
+void BikeControl::passCheckpoint(Object checkpoint) {
+    if (driftmaalia)
+        driftmaalia->checkpointnow();
+    else
+        checkpoint.get<checkpoints>().hitnow();
+}
+
+void BikeControl::crossScoreLine(Object line) {
+    if (suttaa)
+        driftmaalia->score += takeDriftPoints();
+    line.get<driftmaali>().startrace();
 }
 
 void BikeControl::finishCourse() {

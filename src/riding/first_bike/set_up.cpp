@@ -1,4 +1,5 @@
 // What a BikeControl does as its bike is made, and as the ride starts.
+#include "modes/laps/score_lap.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -104,6 +105,7 @@ void BikeControl::start() {
         buildCourse();
     repairWheelieRecord(prefs());
     iswheelietrack = sceneIndex() == SceneIndex::WheelieTrack;
+    isdriftingtrack = sceneIndex() == SceneIndex::DriftTrack;
     if (sceneIndex() == SceneIndex::TrafficRoad)
         object().setTag("Player");
 
@@ -138,6 +140,7 @@ void BikeControl::bindScene() {
     sound1 = find<class sound1>("sound1");
     bikespawn = find<class bikespawn>("bikespawn");
     cameraa = find<gyro>("Main Camera");
+    driftmaalia = tryFind<driftmaali>("driftmaali");
     currentwheelie = find<Text>("current wheelie");
     wheelieslider = find<Slider>("wheelieslider");
     rautasliderimage = find<Image>("Fillrauta");

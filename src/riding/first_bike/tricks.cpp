@@ -1,4 +1,5 @@
 // How a BikeControl measures wheelies, endos and drifts, pays for them and keeps records.
+#include "modes/laps/score_lap.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -112,8 +113,15 @@ void BikeControl::endDrift() {
         suttaa = false;
         suttauslopetuslaskuri = 0;
         suttauslaskuri = 0;
-        payForTrick(std::exchange(suttauslaskuri2, 0) * kDrift.coinsEach);
+        const float worth = takeDriftPoints();
+        if (isdriftingtrack)
+            driftmaalia->score += worth;
+        payForTrick(worth);
     }
+}
+
+float BikeControl::takeDriftPoints() {
+    return std::exchange(suttauslaskuri2, 0) * kDrift.coinsEach;
 }
 
 void BikeControl::wearWheelieBar() {

@@ -1,0 +1,53 @@
+#include "modes/countdowns.h"
+
+#include "platform/prefs/prefs.h"
+#include "platform/ui/text.h"
+#include "riding/bike_animation.h"
+#include "shared/children.h"
+#include "shared/keys.h"
+#include "shared/number_text.h"
+
+namespace kickstand {
+
+namespace {
+
+/// From each of these rides on, a challenge has that many seconds fewer.
+constexpr struct {
+    int fromRide;
+    int seconds;
+} kTimeCuts[] = {{416, 4}, {431, 2}};
+
+} // namespace
+
+void timechallengetimer::start() {
+    timetext = find<Text>("timeattacktext");
+    repeat(1, 1, [this] { clock(); });
+    for (const auto& cut : kTimeCuts)
+        if (prefs().getInt(keys::ride) >= cut.fromRide)
+            timer -= cut.seconds;
+}
+
+void timechallengetimer::clock() {
+    if (timer <= 0)
+        return;
+    timetext->setText(joined(--timer, " S."));
+    if (timer == 0)
+        find<BikeAnimation>("Player").kaatuunytt();
+}
+
+void dailyevent::start() {
+    timetext = find<Text>("timeattacktext");
+    random = Behaviour::random().integer(0, kLayoutCount);
+    showOnlyChild(object(), random, 0, kLayoutCount - 1);
+}
+
+void dailyevent::fixedUpdate() {
+    mytime -= kStepTime;
+    timetext->setText(tenthsText(mytime) + " S. time left");
+    if (mytime < 1) {
+        find<BikeAnimation>("Player").kaatuunytt();
+        object().destroy();
+    }
+}
+
+} // namespace kickstand
