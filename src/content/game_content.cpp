@@ -2,7 +2,7 @@
 
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
-#include "content/worlds/town/town_scene.h"
+#include "content/worlds/main_ride.h"
 #include "shared/scenes.h"
 
 namespace kickstand {
@@ -11,7 +11,7 @@ Content gameContent() {
     Content content;
     addBikeTemplates(content);
     content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
-    content.addScene(SceneIndex::Town, "town", buildTownScene);
+    content.addScene(SceneIndex::Town, "town", buildMainRide);
     return content;
 }
 

@@ -2,8 +2,10 @@
 
 #include "modes/laps/score_lap.h"
 #include "modes/laps/time_attack.h"
+#include "modes/taxi.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
+#include "platform/world.h"
 #include "riding/bike_spawn.h"
 #include "riding/sound_player.h"
 #include "shared/scenes.h"
@@ -51,6 +53,8 @@ void restart::rebuildInPlace() {
         lap->abandonLap();
     if (auto* lap = tryFind<timeattack>("maali"))
         lap->abandonLap();
+    if (abandonFare(world().scene()))
+        tryFind("kyytilainen").destroy();
 }
 
 Sequence restart::lataauusmopo() {

@@ -1,8 +1,10 @@
 // The rider's part in the ride's menu: the end of the run, and the Escape pause.
+#include "modes/taxi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
+#include "platform/world.h"
 #include "riding/bike_animation.h"
 #include "riding/bike_camera.h"
 #include "riding/bike_control.h"
@@ -44,6 +46,7 @@ void BikeAnimation::katumieskaatuu() {
     if (time)
         return;
     countEnding();
+    abandonFare(world().scene());
     find<bikespawn>("bikespawn").checknearestpoint();
     if (prefs().getInt(keys::ride) == RideSelector::FirstChallenge && siirra)
         find("spawnplace").setPosition(myBike.position() + kUp);

@@ -190,6 +190,8 @@ private:
 
     // contacts.cpp
     void throwRider();
+    void pickUpPassenger(Object stand);
+    void deliverPassenger(Object goal);
     void dropPassenger();
     void burnInLava();
     void returnToStart();

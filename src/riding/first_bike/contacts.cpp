@@ -2,6 +2,8 @@
 #include "modes/hidden_item.h"
 #include "modes/laps/score_lap.h"
 #include "modes/laps/time_attack.h"
+#include "modes/props/speed_camera.h"
+#include "modes/taxi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -26,6 +28,12 @@ constexpr int kBowlingCoins = 100;
 constexpr float kNearMissWheelie = 20; ///< Degrees.
 constexpr float kNearMissSpeed = 20;
 constexpr int kNearMissCoins = 200;
+
+constexpr float kPhotographedAbove = 40;
+
+constexpr float kTaxiStopSpeed = 2;
+constexpr int kFareCoins = 5000;
+constexpr int kPassengerWheelie = 30, kPassengerGrip = 50; ///< What the weight on the back adds to the stats.
 
 constexpr bool isPoliceModel(int model) {
     return model == 26 || model == 27;
@@ -75,6 +83,14 @@ void BikeControl::onTriggerEnter(Object other) {
         {.name = "checkpoint", .then = [](BikeControl& bike, Object gate) { bike.passCheckpoint(gate); }},
         {.name = "maali", .then = [](BikeControl&, Object line) { line.get<timeattack>().startrace(); }},
         {.name = "driftmaali", .then = [](BikeControl& bike, Object line) { bike.crossScoreLine(line); }},
+        {.name = "nopeuskamera",
+         .when = [](const BikeControl& bike) { return bike.speed > kPhotographedAbove || bike.Wheelie > 1; },
+         .then =
+             [](BikeControl& bike, Object trigger) {
+                 nopeuskamera& camera = trigger.get<nopeuskamera>();
+                 camera.speedis = bike.speed;
+                 camera.otakuva();
+             }},
         {.tag = "hiddenitem", .then = [](BikeControl&, Object item) { item.get<hiddenitem>().koskee(); }},
         {.tag = "nearwall", .then = [](BikeControl& bike, Object) { bike.nearwall = true; }},
         {.tag = "este",
@@ -117,8 +133,16 @@ void BikeControl::onTriggerEnter(Object other) {
 }
 
 void BikeControl::onTriggerStay(Object other) {
-    if (ready && other.tag() == "nearwall")
+    if (!ready)
+        return;
+    if (other.tag() == "nearwall")
         nearwall = true;
+    if (speed >= kTaxiStopSpeed)
+        return;
+    if (other.name() == "taxiplace" && !kyydissa)
+        pickUpPassenger(other);
+    else if (other.name() == "taxigoal" && kyydissa)
+        deliverPassenger(other);
 }
 
 void BikeControl::onTriggerExit(Object other) {
@@ -143,6 +167,27 @@ Sequence BikeControl::cleartext() {
 
 void BikeControl::throwRider() {
     find<BikeAnimation>("Player").kaatuunytt();
+}
+
+void BikeControl::pickUpPassenger(Object stand) {
+    bikespawn->makeloading();
+    find("Main Camera").child(2).setActive(true);
+    stand.get<taxiplace>().otakyytiin();
+    kyydissa = true;
+    wheeliearvo += kPassengerWheelie;
+    grip += kPassengerGrip;
+}
+
+void BikeControl::deliverPassenger(Object goal) {
+    bikespawn->makeloading();
+    find("Main Camera").child(2).setActive(false);
+    goal.get<taxigoal>().viemaaliin();
+    kyydissa = find<taxiplace>("taxiplace").kyydissa = false;
+    CoinWallet(prefs()).add(kFareCoins);
+    bikespawn->spawnkuljetus();
+    find("kyytilaisenpaikka").child(0).destroy();
+    wheeliearvo -= kPassengerWheelie;
+    grip -= kPassengerGrip;
 }
 
 void BikeControl::dropPassenger() {

@@ -1,0 +1,19 @@
+#include "content/worlds/main_ride.h"
+
+#include "content/worlds/town/town_scene.h"
+#include "platform/core/scene.h"
+#include "platform/prefs/prefs.h"
+#include "platform/world.h"
+#include "shared/keys.h"
+#include "shared/scenes.h"
+
+namespace kickstand {
+
+void buildMainRide(Scene& scene) {
+    const int ride = scene.world().prefs().getInt(keys::ride);
+    if (ride == RideSelector::FreeRide)
+        return buildTownScene(scene);
+    buildTownScene(scene);
+}
+
+} // namespace kickstand

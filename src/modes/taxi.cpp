@@ -1,0 +1,81 @@
+#include "modes/taxi.h"
+
+#include "platform/core/scene.h"
+#include "platform/physics2d/body2d.h"
+#include "riding/sound_player.h"
+
+namespace kickstand {
+
+namespace {
+
+constexpr Vec3 kSeatedAngles{-25, 90, 0};
+constexpr Vec3 kOutOfReach{-9990, -9990, -9990};
+
+constexpr float kFallenGravity = 3;
+constexpr float kFallenMass = 3;
+constexpr int kStepsOnGround = 100;
+
+} // namespace
+
+void taxiplace::otakyytiin() {
+    if (kyydissa)
+        return;
+    const Object seat = find("kyytilaisenpaikka");
+    instantiate(kyytilainen, seat.pose())
+        .setParent(seat)
+        .setLocalPose({{}, euler(kSeatedAngles)})
+        .setName("kyytilainen");
+    taxigoal.setPosition(random().pick(taksimaalit).position());
+    taxigoal.child(0).setActive(true);
+    kyydissa = true;
+}
+
+void taxiplace::lateUpdate() {
+    if (kyydissa)
+        arrow.lookAt({taxigoal.position().x, object().position().y, taxigoal.position().z});
+}
+
+void taxigoal::viemaaliin() {
+    object().setPosition(kOutOfReach);
+    object().child(0).setActive(false);
+}
+
+bool abandonFare(Scene& scene) {
+    auto* stand = scene.tryFind("taxiplace").tryGet<taxiplace>();
+    if (!stand)
+        return false;
+    stand->kyydissa = false;
+    for (Object sign : {scene.tryFind("Main Camera").tryChild(2), scene.tryFind("taxigoal").tryChild(0)}) {
+        if (!sign)
+            return false;
+        sign.setActive(false);
+    }
+    return true;
+}
+
+void kyytilainen::onCollisionEnter2D(Object) {
+    if (std::exchange(kerran, true))
+        return;
+    find<sound1>("sound1").soitaennatys();
+
+    const std::span<Component* const> onBike = find("mopo").components();
+    for (Component* component : std::vector(onBike.begin(), onBike.end()))
+        if (const auto* joint = dynamic_cast<Joint2D*>(component))
+            if (const Ref<Body2D>& held = joint->settings().connectedBody;
+                held && held->object().name() == "katumies2")
+                component->remove();
+
+    Body2D& body = object().get<Body2D>();
+    body.setGravityScale(kFallenGravity);
+    body.setMass(kFallenMass);
+    find<Body2D>("takarengas").setMass(kFallenMass);
+    const Object bottom = tryFind("Bottom");
+    object().setParent(bottom ? bottom : find("Bottom2"));
+}
+
+void kyytilainen::fixedUpdate() {
+    if (kerran && ++mytime > kStepsOnGround)
+        object().destroy();
+}
+
+} // namespace kickstand

@@ -1,0 +1,47 @@
+// Taxi rides. The bike notices that it has stopped at the stand or at the goal, and pays the fare.
+#pragma once
+
+#include "platform/core/behaviour.h"
+
+#include <array>
+
+namespace kickstand {
+
+class Scene;
+
+/// The stand, on the trigger "taxiplace".
+class taxiplace : public Behaviour {
+public:
+    Template kyytilainen;  ///< The passenger.
+    bool kyydissa = false; ///< "On board": a fare is under way.
+    Object arrow;          ///< Is turned to point its z axis at the goal.
+    Object taxigoal;
+    std::array<Object, 8> taksimaalit; ///< "Taxi goals": where a fare may lead.
+
+    void lateUpdate() override;
+
+    /// "Take on board": seats a passenger and chooses where to.
+    void otakyytiin();
+};
+
+/// The end of a fare, on the trigger "taxigoal". Child 0 is its marker.
+class taxigoal : public Behaviour {
+public:
+    /// "Bring to the goal": the goal is put out of reach.
+    void viemaaliin();
+};
+
+/// Frees the stand, and hides the arrow and the goal's marker. False in a scene without a taxi.
+bool abandonFare(Scene& scene);
+
+/// The passenger of a bike made of 2D bodies, who falls off at the first touch.
+class kyytilainen : public Behaviour {
+public:
+    bool kerran = false; ///< "Once": it has been touched.
+    int mytime = 0;      ///< Steps since then.
+
+    void fixedUpdate() override;
+    void onCollisionEnter2D(Object other) override;
+};
+
+} // namespace kickstand

@@ -1,0 +1,147 @@
+#include "modes/traffic/police.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/render/light.h"
+#include "platform/render/sprite_renderer.h"
+#include "riding/bike_control.h"
+#include "shared/keys.h"
+
+namespace kickstand {
+
+namespace {
+
+constexpr float kFirstCheck = 2, kCheckInterval = 3; ///< Seconds.
+constexpr float kSight = 300;                        ///< Metres.
+constexpr float kReach = 2;
+constexpr float kSpeedLimit = 90;
+constexpr float kWheelieLimit = 1; ///< Degrees.
+constexpr float kWheelTurn = 5;    ///< Degrees a step.
+
+constexpr int kLightSteps = 12;
+
+bool breaksTheLaw(const BikeControl& bike) {
+    return bike.speed > kSpeedLimit || bike.Wheelie > kWheelieLimit;
+}
+
+} // namespace
+
+Operations policecar::operations() const {
+    static constexpr Operation table[] = {operation<&policecar::findparts>("findparts")};
+    return table;
+}
+
+void policecar::start() {
+    for (std::size_t i = 0; i < policeplaces.size(); ++i)
+        policeplaces[i] = find(joined("policeplace", i + 1));
+    agent = object().get<NavAgent>();
+    send("findparts");
+    repeat(kFirstCheck, kCheckInterval, [this] { checkifgo(); });
+}
+
+Sequence policecar::findparts() {
+    co_await wait(1);
+    patrol();
+    agent->warp(object().position());
+    agent->setEnabled(true);
+    isgoing = true;
+}
+
+void policecar::update() {
+    if (!isgoing)
+        return;
+    if (!kohde)
+        patrol();
+    agent->setDestination(kohde.position());
+    distance = distanceTo(kohde);
+    if (distance >= kReach)
+        return;
+    if (onkokohdetta)
+        kohde.get<BikeControl>().kaataa();
+    patrol();
+}
+
+void policecar::fixedUpdate() {
+    if (isgoing)
+        turnWheels(rengas, kWheelTurn);
+}
+
+void policecar::checkifgo() {
+    if (onkokohdetta) {
+        if (!kohde || distanceTo(kohde) > kSight)
+            patrol();
+    } else if (const auto* bike = tryFind<BikeControl>("mopo")) {
+        if (breaksTheLaw(*bike) && distanceTo(bike->object()) < kSight)
+            chase(bike->object());
+    }
+}
+
+void policecar::patrol() {
+    onkokohdetta = false;
+    kohde = random().pick(policeplaces);
+    showMood();
+}
+
+void policecar::chase(Object bike) {
+    onkokohdetta = true;
+    kohde = bike;
+    showMood();
+}
+
+void policecar::showMood() {
+    object().child(1).get<SpriteRenderer>().texture = onkokohdetta ? angryimage : normalimage;
+}
+
+float policecar::distanceTo(Object other) const {
+    return length(other.position() - object().position());
+}
+
+void PoliceLights::start() {
+    if (!policeAudioSource)
+        return;
+    chooseSiren();
+    policeAudioSource->play();
+}
+
+void PoliceLights::update() {
+    if (activeLight)
+        flash();
+    else
+        rest();
+}
+
+void PoliceLights::flash() {
+    timer = moveTowards(timer, 0, deltaTime() * time);
+    if (timer == 0) {
+        timer = 1;
+        lightNum = lightNum % kLightSteps + 1;
+    }
+    if (policeAudioSource) {
+        policeAudioSource->mute = false;
+        if (!policeAudioSource->isPlaying())
+            policeAudioSource->play();
+    }
+    light(lightNum == 1 || lightNum == 3, lightNum == 5 || lightNum == 7);
+}
+
+void PoliceLights::rest() {
+    if (policeAudioSource && !policeAudioSource->mute) {
+        chooseSiren();
+        policeAudioSource->mute = true;
+    }
+    light(false, false);
+}
+
+void PoliceLights::chooseSiren() {
+    if (!policeAudioClips.empty())
+        policeAudioSource->clip = random().pick(policeAudioClips);
+}
+
+void PoliceLights::light(bool red, bool blue) {
+    for (const Ref<Light>& lamp : RedLights)
+        lamp->setEnabled(red);
+    for (const Ref<Light>& lamp : BlueLights)
+        lamp->setEnabled(blue);
+}
+
+} // namespace kickstand
