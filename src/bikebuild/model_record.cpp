@@ -42,7 +42,7 @@ void rendertiedot::start() {
         return;
     prefs().setText(keys::modelName, namee);
     checkstatus();
-    lataamopontunet();
+    loadRideStats();
 }
 
 Operations rendertiedot::operations() const {
@@ -87,6 +87,15 @@ void rendertiedot::lataamopontunet() {
     slider1 = slider2 = slider3 = 1;
     computeTotals();
     tallennastatsit();
+}
+
+void rendertiedot::loadRideStats() {
+    lataamopontunet();
+    if (const float gearing = prefs().getFloat(gearingKey(mopo)); std::abs(gearing) <= kGearingRange) {
+        slider2 += gearing;
+        computeTotals();
+        tallennastatsit();
+    }
 }
 
 void rendertiedot::paivitamopontunet() {

@@ -8,6 +8,14 @@ namespace kickstand {
 /// Where a copy of a bike model stands in the garage scene.
 enum class Showplace { Workshop, ShopRow, ParkingHall };
 
+/// The tune slider's gearing multiplies speed and divides acceleration by 1, give or take this.
+inline constexpr float kGearingRange = 0.15f;
+
+/// The key of how much longer than stock a model is geared.
+inline std::string gearingKey(int model) {
+    return joined(model, "gearing");
+}
+
 /// The record of a bike model: its name, price and stats, and the formulas that give a ride its stats. It
 /// lives only in the garage; a ride reads what it saved.
 class rendertiedot : public MenuBehaviour {
@@ -67,6 +75,9 @@ public:
 
     /// Loads the model's installed stages, then computes and saves the ride stats.
     void lataamopontunet();
+
+    /// As `lataamopontunet`, and then with the gearing that the tune slider was left at.
+    void loadRideStats();
 
     /// Computes and saves the ride stats from the stage fields as they are.
     void paivitamopontunet();

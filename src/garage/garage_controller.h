@@ -6,6 +6,7 @@
 
 namespace kickstand {
 
+class sliderpaintchange;
 enum class Showplace;
 
 /// The tag of every bike that the garage puts on show.
@@ -75,6 +76,9 @@ public:
 
     /// Shows the exhaust, rims, fork and disc of `osakaytossa`.
     void vaihaosatnaytille();
+
+    /// Sets `osakaytossa` to the stages installed on the model.
+    void loadShownStages();
     void resettuness();
 
     /// Saves the stats that the selected model rides with, whatever a shop has previewed since.
@@ -144,7 +148,6 @@ private:
 
     /// Loads the model's installed stages and shows them, a moment later.
     Sequence vaihaosat();
-    void loadShownStages();
 
     Object copyModel(int model, Showplace showplace, Vec3 position, Vec3 angles);
 
@@ -167,6 +170,11 @@ private:
     Sequence varastoon();
     void browseHall(int step);
     void showSlotInfo();
+
+    /// Paints the display bike, and the bike in the selected slot, a moment later.
+    Sequence maalaabike();
+    Sequence maalaabike2();
+    sliderpaintchange& painter() const;
 
     /// Lines the display bike's rear wheel up with its axle, a moment later.
     Sequence varastovarm();

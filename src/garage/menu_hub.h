@@ -10,7 +10,8 @@ struct HubCase {
     enum : int {
         RideChoice = 1,
         PartsMenu = 2,
-        PaintStand = 3,
+        PaintStand = 3, ///< A second press closes it.
+        DecalStand = 333,
         Tuning = 4,
         Statistics = 5,
         CoinShop = 7,
@@ -49,9 +50,13 @@ struct HubCase {
         CloseParent = 12,
         CloseRideChoice = 15,
         CloseChallenges = 16,
+        CloseDecalStand = 33,
+        CloseSprayCans = 333,
     };
 };
 
+inline constexpr int kSprayCanCount = 4;
+inline constexpr int kSpraySizeCount = 3;
 inline constexpr int kChallengePageCount = 7;
 inline constexpr int kChallengesPerPage = 50;
 
@@ -71,10 +76,14 @@ public:
     Sprite tyhja;         ///< The marker of an open challenge.
 
     void start() override;
+    Operations operations() const override;
 
     /// Opens or starts, and closes. A number without a case does nothing.
     void showopti();
     void hideoptions();
+
+    /// Opens the spray-can window with a can, counted from 0, in hand.
+    void showpaintbuywindow(int can);
 
 private:
     struct WindowCase;
@@ -101,6 +110,16 @@ private:
     void destroyParent();
     void pause();
     void resume();
+
+    void togglePaintStand();
+    void openDecalStand();
+    void closeDecalStand();
+    bool refusesPoliceBike() const;
+    void faceStand(std::string_view window);
+    void emptyStand(std::string_view window);
+
+    /// Puts the bike back on display, a while after a stand has closed.
+    Sequence lataamunmopo();
 };
 
 } // namespace kickstand

@@ -1,6 +1,7 @@
 #include "riding/bike_spawn.h"
 
 #include "bikebuild/part_levels.h"
+#include "garage/garage_controller.h"
 #include "platform/prefs/prefs.h"
 
 namespace kickstand {
@@ -38,6 +39,17 @@ void bikespawn::showPartLevels() {
 
     for (const char* wheel : {"WheelBack", "WheelBackWheelCollider"})
         alignRearWheel(find(wheel), find("takarenkaanpaikka"));
+}
+
+void bikespawn::changeparts2() {
+    const int model = find<rendercamera>("renderplace").mopo;
+    if (const int exhaust = storedLevel(model, PartCategory::Exhaust); exhaust >= 2)
+        showPartLevel(find("putkenpaikka1"), exhaust, kHighestGarageLevel);
+    showRimLevel(find("WheelBack1"), find("WheelFront1"), storedLevel(model, PartCategory::Rim),
+                 kHighestGarageLevel);
+    const int brake = storedLevel(model, PartCategory::Brake);
+    if (const Object steering = tryFind("Steer1"); steering && brake >= 2)
+        showPartLevel(steering, brake, kHighestGarageLevel);
 }
 
 void bikespawn::changepartsmenu() {

@@ -2,6 +2,11 @@
 
 #include "bikebuild/model_record.h"
 #include "bikebuild/part_levels.h"
+#include "bikebuild/shops/colour_shop.h"
+#include "bikebuild/shops/paint_menu.h"
+#include "content/models/bike/catalogue.h"
+#include "content/models/bike/decals.h"
+#include "content/models/bike/materials.h"
 #include "content/models/bike/paints.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
@@ -41,6 +46,12 @@ void paintTagged(Object bike, std::string_view tag, const Paint& paint) {
             renderer->setMaterials({material});
 }
 
+/// Null where the model has none.
+const Paint* shopColour(const Prefs& prefs, int model, ColourArea area) {
+    const int number = storedIndex(prefs, shopColourKey(model, area), kShopColourCount + 1);
+    return number > 0 ? &colourShopPaints()[number - 1] : nullptr;
+}
+
 } // namespace
 
 void BikeDresser::start() {
@@ -51,18 +62,26 @@ void BikeDresser::start() {
     showPartStages();
     showPartLevels();
     applyColourShop();
+    if (const int decal = storedIndex(prefs(), decalKey(model_), kDecalCount); decal > 0)
+        showDecal(object(), model_, decal);
     if (place != Showplace::ParkingHall)
         applyPaintMenu();
 }
 
 void BikeDresser::showPartStages() const {
+    std::array<int, kPartSlotCount> stages;
+    for (int slot = 0; slot < kPartSlotCount; ++slot)
+        stages[slot] = storedPartStage(prefs(), PartSlot(slot), model_);
+    showPartStages(stages);
+}
+
+void BikeDresser::showPartStages(std::span<const int> stages) const {
     for (const Object part : object().subtree())
         for (const auto& [name, slot, first] : kStageHolders)
             if (part.name() == name)
-                showOnlyChild(part, first + storedPartStage(prefs(), slot, model_), first,
-                              first + kPartStageCount - 1);
+                showOnlyChild(part, first + stages[int(slot)], first, first + kPartStageCount - 1);
 
-    const int swingarm = std::min(storedPartStage(prefs(), PartSlot::Swingarm, model_), kLastSwingarm);
+    const int swingarm = std::min(stages[int(PartSlot::Swingarm)], kLastSwingarm);
     for (const Object rearEnd : object().descendant("chassisparent").children())
         showOnlyChild(rearEnd, swingarm, 0, kLastSwingarm);
 }
@@ -81,21 +100,38 @@ void BikeDresser::showPartLevels() const {
 }
 
 void BikeDresser::applyColourShop() const {
-    constexpr std::pair<std::string_view, std::string_view> kKeysAndTags[] = {
-        {"bodycolor", "body1"}, {"rimcolor", "rim"}, {"chassiscolor", "chassis"}};
-    const std::span<const Paint> paints = colourShopPaints();
-    for (const auto& [key, tag] : kKeysAndTags)
-        if (const int number = storedIndex(prefs(), joined(model_, key), int(paints.size()) + 1); number > 0)
-            paintTagged(object(), tag, paints[number - 1]);
+    for (const ColourArea area : {ColourArea::Body, ColourArea::Rim, ColourArea::Chassis})
+        if (const Paint* colour = shopColour(prefs(), model_, area))
+            paintTagged(object(), shopColourTag(area), *colour);
 }
 
 void BikeDresser::applyPaintMenu() const {
-    constexpr std::string_view kTags[] = {"body", "chassis", "rim1", "rim"};
     const std::span<const Paint> paints = paintMenuPaints();
-    for (int area = 0; area < int(std::size(kTags)); ++area)
-        if (const int number = storedIndex(prefs(), keys::usedColor(area + 1), int(paints.size()) + 1);
+    for (const PaintArea& area : kPaintAreas)
+        if (const int number = storedIndex(prefs(), keys::usedColor(area.keyNumber), int(paints.size()) + 1);
             number > 1)
-            paintTagged(object(), kTags[area], paints[number - 1]);
+            paintTagged(object(), area.tag, paints[number - 1]);
+}
+
+MaterialPtr unpaintedMaterial(World& world, int model, PaintSlot area) {
+    const auto shopColourOr = [&](ColourArea shopArea, const MaterialPtr& factory) {
+        const Paint* colour = shopColour(world.prefs(), model, shopArea);
+        return colour ? paintMaterial(world.assets(), *colour) : factory;
+    };
+    const BikeMaterials factory = bikeMaterials(world.assets(), bikeModel(world.assets(), model));
+    switch (area) {
+    case PaintSlot::Body: return factory.body;
+    case PaintSlot::FirstRim: return factory.hoop;
+    case PaintSlot::SecondRim: return shopColourOr(ColourArea::Rim, factory.spokes);
+    case PaintSlot::Chassis: return shopColourOr(ColourArea::Chassis, factory.frame);
+    }
+    return {};
+}
+
+void showDecal(Object parts, int model, int number) {
+    for (MeshRenderer* renderer : parts.getAllBelow<MeshRenderer>())
+        if (renderer->object().name() == "Badge")
+            renderer->setMaterial(decalMaterial(parts.world().assets(), model, number));
 }
 
 } // namespace kickstand

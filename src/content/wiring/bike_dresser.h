@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "platform/render/material.h"
 
 namespace kickstand {
+
+enum class PaintSlot;
 
 /// On a bike's root: shows on this one copy what the player has chosen for its model. A copy that is not the
 /// player's has it removed before it starts.
@@ -14,6 +17,9 @@ public:
     void start() override;
 
     void showPartStages() const;
+
+    /// `stages` is by `PartSlot`.
+    void showPartStages(std::span<const int> stages) const;
     void showPartLevels() const;
     void applyColourShop() const;
     void applyPaintMenu() const;
@@ -21,5 +27,11 @@ public:
 private:
     int model_;
 };
+
+/// What an area of a model looks like without the paint menu's paint.
+MaterialPtr unpaintedMaterial(World& world, int model, PaintSlot area);
+
+/// Puts a decal on every badge below `parts`.
+void showDecal(Object parts, int model, int number);
 
 } // namespace kickstand

@@ -10,7 +10,8 @@ namespace kickstand {
 namespace {
 
 constexpr float kBikeMiddle = 0.56f; ///< Metres above its tyres.
-constexpr float kFieldOfView = 42;   ///< Degrees, on a screen of `kDesignAspect` or wider.
+constexpr float kRiderMiddle = 0.85f;
+constexpr float kFieldOfView = 42; ///< Degrees, on a screen of `kDesignAspect` or wider.
 constexpr float kDesignAspect = 16.0f / 9;
 constexpr float kWindowWidth = 400.0f / 720; ///< In heights of such a screen.
 constexpr float kAsideEasing = 0.15f;        ///< Share of the way in each frame.
@@ -48,8 +49,9 @@ GarageView::Shot GarageView::workshopShot() const {
         workshop.setPosition(bike.position() - kUp * kStageHeight);
 
     const Vec2 dragged = draggedAngles();
-    return {.subject = workshop.position() + kUp * (kStageHeight + kBikeMiddle),
-            .distance = 2.95f,
+    const bool hasRider = bool(tryFind("Tolvan_body"));
+    return {.subject = workshop.position() + kUp * (kStageHeight + (hasRider ? kRiderMiddle : kBikeMiddle)),
+            .distance = hasRider ? 3.1f : 2.95f,
             .pitch = glm::max(8 + dragged.x, kLowestPitch),
             .yaw = 24 + dragged.y,
             .aside = clamp01(pivot().position().x)};

@@ -16,7 +16,7 @@ void GarageWindow::close() {
     object().setLocalPosition(kWindowAside);
 }
 
-void GarageWindow::lateUpdate() {
+void GarageWindow::notice() {
     if (isOpen() == wasOpen_)
         return;
     wasOpen_ = !wasOpen_;

@@ -12,16 +12,19 @@ public:
     /// It keeps to the right of the screen, and the view makes room for it.
     const bool isBesideBike;
 
-    /// Raised at the end of the frame in which the window moved, before that frame is drawn.
+    /// Raised in the frame in which the window moved, before that frame is drawn.
     Event<> onOpen, onClose;
 
     bool isOpen() const;
     void open();
     void close();
 
-    void lateUpdate() override;
+    void update() override { notice(); }
+    void lateUpdate() override { notice(); }
 
 private:
+    void notice();
+
     bool wasOpen_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "garage/garage_controller.h"
 
 #include "bikebuild/model_record.h"
+#include "bikebuild/shops/paint_menu.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
@@ -69,6 +70,8 @@ Operations rendercamera::operations() const {
         operation<&rendercamera::varmistakauppaa>("varmistakauppaa"),
         operation<&rendercamera::varmistakauppavaihto>("varmistakauppavaihto"),
         operation<&rendercamera::varastoon>("varastoon"),
+        operation<&rendercamera::maalaabike>("maalaabike"),
+        operation<&rendercamera::maalaabike2>("maalaabike2"),
         operation<&rendercamera::varastovarm>("varastovarm"),
     };
     return table;
@@ -162,6 +165,17 @@ void rendercamera::activate() {
     if (mopo > 0)
         copyModel(mopo, Showplace::Workshop, object().position() + kPreviewOffset, kPreviewAngles)
             .setName("mopo33");
+    painter().loadmopedcolors();
+}
+
+sliderpaintchange& rendercamera::painter() const {
+    return find<sliderpaintchange>("savepaintbutton");
+}
+
+Sequence rendercamera::maalaabike() {
+    co_await wait(0.05f);
+    if (displayBike_) // or the paint would reach the row of bikes that has replaced it
+        painter().loadmopedcolors();
 }
 
 void rendercamera::resettuness() {
@@ -171,7 +185,7 @@ void rendercamera::resettuness() {
 void rendercamera::saveRideStats() {
     if (!displayBike_)
         loadmymoped();
-    displayBike_.get<rendertiedot>().lataamopontunet();
+    displayBike_.get<rendertiedot>().loadRideStats();
 }
 
 void rendercamera::loadShownStages() {

@@ -2,6 +2,7 @@
 
 #include "bikebuild/model_record.h"
 #include "bikebuild/part_levels.h"
+#include "bikebuild/shops/paint_menu.h"
 
 namespace kickstand {
 namespace {
@@ -32,7 +33,8 @@ Sequence rendercamera::varastoon() {
     movePivotToSelection();
 
     for (int slot = 0; slot < kParkingSlotCount; ++slot) {
-        mopo = GarageBikeRecord::parked(prefs(), slot).model;
+        const GarageBikeRecord parked = GarageBikeRecord::parked(prefs(), slot);
+        mopo = parked.model;
         if (mopo == 0)
             continue;
         const Object marker = varastoruudut[slot];
@@ -42,6 +44,7 @@ Sequence rendercamera::varastoon() {
         co_await wait(kSecondsPerBike);
         if (!bike)
             co_return; // the player has left already
+        painter().loadvarikkocolors(parked.paint);
         numberHolders(bike, slot);
     }
     showSlotInfo();
@@ -92,6 +95,13 @@ void rendercamera::selectvarastoslot() {
     inUse.saveInUse(prefs());
     parked.saveParked(prefs(), valittuvarastoruutu);
     returnToWorkshop();
+    if (inUse.hasBike())
+        send("maalaabike");
+}
+
+Sequence rendercamera::maalaabike2() {
+    co_await wait(0.05f);
+    painter().loadvarikkocolors(GarageBikeRecord::parked(prefs(), valittuvarastoruutu).paint);
 }
 
 Sequence rendercamera::varastovarm() {

@@ -55,6 +55,8 @@ std::span<const showoptions2::WindowCase> showoptions2::openings() {
         {.number = HubCase::RideChoice, .moves = {{{"levelwindow", kWindowOpen}}},
          .then = &Hub::selectDisplayedModel},
         {.number = HubCase::PartsMenu, .moves = {kPaintAside}, .atMenuParent = "partsmenu"},
+        {.number = HubCase::PaintStand, .silent = true, .then = &Hub::togglePaintStand},
+        {.number = HubCase::DecalStand, .silent = true, .then = &Hub::openDecalStand},
         {.number = HubCase::Tuning, .moves = {kPaintFarAside, kPartsAside, kSaleAside}, .working = false,
          .pivot = pivotAt(1)},
         {.number = HubCase::Statistics, .moves = {{{"mystatswindow", kWindowOpen}, kPaintFarAside, kPartsAside}},
@@ -107,6 +109,9 @@ std::span<const showoptions2::WindowCase> showoptions2::closings() {
         {.number = HubCase::CoinShop, .moves = {{{"shopmenu", kWindowAside}}}, .working = true},
         {.number = HubCase::Name, .moves = {{{"namemenu", kWindowAside}}}, .working = true},
         {.number = HubCase::Pause, .silent = true, .moves = {{{"gamemenu", kWindowAside}}}, .then = &Hub::resume},
+        {.number = HubCase::CloseDecalStand, .silent = true, .then = &Hub::closeDecalStand},
+        {.number = HubCase::CloseSprayCans, .moves = {{{"buypaintmenu", kWindowAsideRaised}}},
+         .then = &Hub::hideCameraProp},
         {.number = HubCase::CloseParent, .silent = true, .then = &Hub::destroyParent},
         {.number = HubCase::CloseRideChoice, .silent = true, .moves = {{{"levelwindow", kWindowAside}}}},
         {.number = HubCase::CloseChallenges, .silent = true, .moves = {{{"levelmenu", kWindowAside}}},
@@ -200,6 +205,7 @@ void showoptions2::openBikeShop() {
 void showoptions2::closeBikeShop() {
     showShopPanels(false);
     closeParkingHall();
+    garage().object().send("maalaabike");
     garage().object().send("varastovarm");
 }
 

@@ -123,7 +123,8 @@ private:
                 draw(addPiece(name, shape, pieceTag), shape, material);
         };
         offerToPaintStand(holder, tag, mainShapeOf(assembly));
-        drawPiece(paintName, assembly.body, materials_.body, "body");
+        const bool isLeftUnpainted = paintName == "Paint" && bodyName(model_.number) != "Paint";
+        drawPiece(paintName, assembly.body, materials_.body, isLeftUnpainted ? kUntagged : "body");
         if (model_.number != kModelWithLayeredPaint)
             drawPiece("Accent", assembly.accent, materials_.accent, "body1");
         else if (!assembly.accent.indices.empty() && &assembly != &shapes_->cockpit)

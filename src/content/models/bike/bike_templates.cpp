@@ -7,6 +7,7 @@
 #include "content/models/rider/bike_rider.h"
 #include "content/wiring/bike_dresser.h"
 #include "content/wiring/bike_linkage.h"
+#include "content/wiring/display_rider.h"
 #include "content/wiring/first_bike.h"
 #include "platform/world.h"
 #include "riding/bike_lights.h"
@@ -46,6 +47,8 @@ void buildTemplate(Object root, int number) {
         beacons.add<valot>();
     if (root.world().sceneIndex() != SceneIndex::Garage)
         equipForRiding(rig, model);
+    else
+        root.add<DisplayRider>(rig);
 }
 
 } // namespace

@@ -233,7 +233,25 @@ Material textured(std::string_view name, Texture texture, float gloss) {
         .name = std::string(name), .texture = std::make_shared<Texture>(std::move(texture)), .gloss = gloss};
 }
 
+OutfitSample sampleOf(const Livery& livery) {
+    return {livery.name, Color::hex(livery.ground),
+            Color::hex(livery.pattern == Pattern::Plain ? 0x5a6070 : livery.figure), Color::hex(livery.trim)};
+}
+
 } // namespace
+
+OutfitSample clothesSample(int number) {
+    return sampleOf(kClothes[number].jacket);
+}
+
+OutfitSample helmetSample(int number) {
+    return sampleOf(kHelmets[number]);
+}
+
+OutfitSample visorSample(int number) {
+    const Visor& visor = kVisors[number];
+    return {visor.name, Color::hex(visor.bottom), Color::hex(visor.top), Color::hex(visor.top)};
+}
 
 MaterialPtr clothesMaterial(Assets& assets, int number) {
     const Clothes& clothes = kClothes[number];

@@ -18,6 +18,16 @@ MaterialPtr clothesMaterial(Assets& assets, int number);
 MaterialPtr helmetMaterial(Assets& assets, int number);
 MaterialPtr visorMaterial(Assets& assets, int number);
 
+/// What a menu shows of an item, without painting its material.
+struct OutfitSample {
+    std::string_view name;
+    Color ground, figure, trim;
+};
+
+OutfitSample clothesSample(int number);
+OutfitSample helmetSample(int number);
+OutfitSample visorSample(int number);
+
 struct Outfit {
     int clothes = 0;
     int helmet = 0;

@@ -3,20 +3,10 @@
 #include "shared/keys.h"
 
 namespace kickstand {
-namespace {
-
-struct Scale {
-    std::string_view caption;
-    float full; ///< About what the best bike reaches when tuned.
-};
-
-constexpr Scale kScales[] = {{"SPEED", 320}, {"ACCELERATION", 110}, {"WHEELIE", 100}, {"GRIP", 100}};
-
-} // namespace
 
 StatBars::StatBars(Object parent, Vec2 top, float width) : group_(addGroup(parent, "stats", top)) {
     for (int row = 0; row < kRowCount; ++row)
-        rows_[row] = addRow(group_, kScales[row].caption, {0, -kRowHeight * float(row)}, width);
+        rows_[row] = addRow(group_, kStatScales[row].caption, {0, -kRowHeight * float(row)}, width);
 }
 
 StatBars::Row StatBars::addRow(Object parent, std::string_view caption, Vec2 top, float width) {
@@ -31,7 +21,7 @@ void StatBars::show(Stats stats) const {
     const int values[] = {stats.speed, stats.acceleration, stats.wheelie, stats.grip};
     for (int row = 0; row < kRowCount; ++row) {
         rows_[row].figure->setText(joined(values[row]));
-        rows_[row].bar->fillAmount = float(values[row]) / kScales[row].full;
+        rows_[row].bar->fillAmount = float(values[row]) / kStatScales[row].full;
     }
 }
 

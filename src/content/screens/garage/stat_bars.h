@@ -6,6 +6,14 @@
 
 namespace kickstand {
 
+struct StatScale {
+    std::string_view caption;
+    float full; ///< About what the best bike reaches when tuned.
+};
+
+inline constexpr StatScale kStatScales[] = {
+    {"SPEED", 320}, {"ACCELERATION", 110}, {"WHEELIE", 100}, {"GRIP", 100}};
+
 /// A bike's four ride stats, each a caption, a figure and a bar.
 class StatBars {
 public:

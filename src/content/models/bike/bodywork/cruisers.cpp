@@ -20,6 +20,7 @@ void addTeardropTank(BikeDraft& bike) {
             inlayAccent(body,
                         {flank + Vec2(0.22f, lift + 0.13f), flank + Vec2(0.14f - reach, lift - reach * 0.25f),
                          flank + Vec2(0.22f, lift - 0.01f)});
+        addBadge(bike, flank + Vec2(0.02f, 0), 0.17f, tones::ivory, 14);
     } else {
         const Outline field = roundOutline(
             {flank + Vec2(0.16f, 0.09f), flank + Vec2(-0.3f, -0.05f), flank + Vec2(0.13f, -0.07f)}, 0.07f, 3);

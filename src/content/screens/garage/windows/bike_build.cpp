@@ -1,15 +1,19 @@
 #include "content/screens/garage/windows/windows.h"
 
-#include "garage/menu_hub.h"
+#include "bikebuild/shops/paint_menu.h"
+#include "content/screens/garage/shops/shops.h"
 
 namespace kickstand {
 
 void addBikeBuildWindows(const GarageFrame& frame, const WorkshopEntries& entries) {
-    bindShow(entries.parts, HubCase::PartsMenu);
-    bindHide(addSideWindow(frame, "partsmenu", "Parts").close, HubCase::PartsMenu);
-
-    bindShow(entries.paint, HubCase::PaintMenu);
-    bindHide(addSideWindow(frame, "paintmenu", "Paint").close, HubCase::PartsMenu);
+    addTuningWindow(frame, entries.tuning);
+    addUpgradesWindow(frame, entries.upgrades);
+    addPartsWindow(frame, entries.parts);
+    sliderpaintchange& painter = addColourShopWindow(frame, entries.colourShop).add<sliderpaintchange>();
+    addPaintWindow(frame, entries.paint, entries.paintStand, painter);
+    addDecalWindow(frame, entries.decalStand);
+    addOutfitWindow(frame, entries.outfit);
+    addReassemblyNotice(frame);
 }
 
 } // namespace kickstand
