@@ -11,6 +11,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
+#include "platform/rooms/rooms.h"
 #include "platform/system/system.h"
 #include "platform/ui/ui.h"
 
@@ -31,6 +32,7 @@ World::World(Content content, const WorldSettings& settings)
     graphics_ = std::make_unique<Graphics>(*this, renderer_);
     ui_ = std::make_unique<Ui>(*this);
     cloud_ = std::make_unique<Cloud>(settings.server, settings.profile, log_);
+    rooms_ = std::make_unique<Rooms>(*this, settings.server);
 }
 
 World::~World() {
@@ -45,6 +47,7 @@ void World::frame(Drawing drawing) {
     input_->beginFrame();
     ui_->handleInput();
     cloud_->deliver();
+    rooms_->receive();
     behaviours.startPending();
 
     runPhysicsSteps();
@@ -62,6 +65,7 @@ void World::frame(Drawing drawing) {
     if (drawing == Drawing::Draw)
         draw();
 
+    rooms_->transmit();
     scene_->freeDestroyed();
     prefs_->commit();
     inFrame_ = false;
@@ -105,6 +109,7 @@ void World::loadRequestedScene() {
     navigation_->beginScene();
     graphics_->beginScene();
     ui_->beginScene();
+    rooms_->beginScene();
 
     inFrame_ = true; // an `awake` that asks for yet another scene gets it after the first frame
     scene_->build([&] { loaded_->build(*scene_); });

@@ -22,6 +22,7 @@ class Physics;
 class Physics2D;
 class Prefs;
 class Renderer;
+class Rooms;
 class System;
 class Ui;
 
@@ -87,6 +88,7 @@ public:
     Graphics& graphics() { return *graphics_; }
     Ui& ui() { return *ui_; }
     Cloud& cloud() { return *cloud_; }
+    Rooms& rooms() { return *rooms_; }
 
 private:
     void runPhysicsSteps();
@@ -112,6 +114,7 @@ private:
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Cloud> cloud_;
+    std::unique_ptr<Rooms> rooms_;
 
     const SceneRecipe* loaded_ = nullptr;
     const SceneRecipe* requested_ = nullptr;

@@ -8,10 +8,11 @@
 int main(int argc, char** argv) {
     using namespace kickstand;
 
-    ServerSettings settings{.data = "kickstand-data",
-                            .port = kDefaultServerPort,
-                            .threads = 64,
-                            .logFrom = LogLevel::Information};
+    ServerSettings settings = publicServerSettings();
+    settings.data = "kickstand-data";
+    settings.port = kDefaultServerPort;
+    settings.logFrom = LogLevel::Information;
+
     CommandLine commandLine("Serves Kickstand's accounts, rankings and rooms.");
     commandLine.option("--data", settings.data, "The folder of the records; kickstand-data by default");
     commandLine.option("--listen", settings.listen,

@@ -2,6 +2,7 @@
 
 #include "server/cloud/cloud_api.h"
 #include "server/cloud/cloud_listener.h"
+#include "server/rooms/room_listener.h"
 
 #include <ctime>
 #include <filesystem>
@@ -10,6 +11,8 @@
 namespace kickstand {
 
 namespace {
+
+constexpr int kPortTries = 10;
 
 std::string databaseIn(const std::string& folder) {
     if (folder.empty())
@@ -20,12 +23,25 @@ std::string databaseIn(const std::string& folder) {
 
 } // namespace
 
+ServerSettings publicServerSettings() {
+    return {.threads = 64, .mostPlayers = 1200, .packetsPerSecond = 200};
+}
+
 Server::Server(const ServerSettings& settings)
     : log_(settings.logFrom),
-      api_(std::make_unique<CloudApi>(databaseIn(settings.data), [] { return std::time(nullptr); })),
-      cloud_(std::make_unique<CloudListener>(*api_, settings, log_)), address_{
-                                                                          settings.listen, cloud_->port(),
-                                                                          !settings.certificate.empty()} {}
+      api_(std::make_unique<CloudApi>(databaseIn(settings.data), [] { return std::time(nullptr); })) {
+    // A port that is free for TCP may be taken for UDP; where any port will do, another is tried.
+    for (int triesLeft = settings.port == 0 ? kPortTries : 1; !rooms_; --triesLeft) {
+        cloud_ = std::make_unique<CloudListener>(*api_, settings, log_);
+        try {
+            rooms_ = std::make_unique<RoomListener>(settings, cloud_->port(), log_);
+        } catch (const std::runtime_error&) {
+            if (triesLeft == 1)
+                throw;
+        }
+    }
+    address_ = {settings.listen, cloud_->port(), !settings.certificate.empty()};
+}
 
 Server::~Server() = default;
 

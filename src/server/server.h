@@ -9,6 +9,7 @@ namespace kickstand {
 
 class CloudApi;
 class CloudListener;
+class RoomListener;
 
 struct ServerSettings {
     std::string data; ///< The folder of the server's records; empty keeps them in memory.
@@ -16,10 +17,15 @@ struct ServerSettings {
     int port = 0;                 ///< 0 takes any that is free.
     std::string certificate, key; ///< PEM files; with them the cloud speaks HTTPS only.
     int threads = 2;              ///< Cloud requests that can be under way at once.
+    int mostPlayers = 16;
+    double packetsPerSecond = 1e9; ///< From one player; more is a flood.
     LogLevel logFrom = LogLevel::Warning;
 };
 
-/// Accounts and rankings, served on threads of its own for as long as it lives.
+/// The settings of a server that is open to others. The plain defaults suit one game's own.
+ServerSettings publicServerSettings();
+
+/// Accounts, rankings and rooms, served on threads of its own for as long as it lives.
 class Server {
 public:
     /// Throws one line that says why if it cannot start.
@@ -32,6 +38,7 @@ private:
     Log log_;
     std::unique_ptr<CloudApi> api_;
     std::unique_ptr<CloudListener> cloud_;
+    std::unique_ptr<RoomListener> rooms_;
     ServerAddress address_;
 };
 

@@ -20,6 +20,7 @@ double residentMegabytes();
 void lookUps();
 void idleObjects();
 void cloudServer();
+void roomServer();
 void garageStart();
 void storeCommits();
 void rides();

@@ -15,7 +15,7 @@ struct Benchmark {
 };
 
 constexpr Benchmark kBenchmarks[] = {
-    {"lookup", lookUps},     {"idle", idleObjects},   {"cloud", cloudServer},
+    {"lookup", lookUps},     {"idle", idleObjects},   {"cloud", cloudServer}, {"rooms", roomServer},
     {"garage", garageStart}, {"store", storeCommits}, {"rides", rides},
 };
 

@@ -42,7 +42,7 @@ std::vector<Ref<Behaviour>> Behaviours::behavioursOn(Object object) {
     return found;
 }
 
-void Behaviours::send(Object object, std::string_view operation) {
+bool Behaviours::trySend(Object object, std::string_view operation) {
     bool reached = false;
     notify(object, operation, [&](Behaviour& behaviour) {
         const Operations table = behaviour.operations();
@@ -51,7 +51,11 @@ void Behaviours::send(Object object, std::string_view operation) {
             row->call(behaviour);
         }
     });
-    if (!reached)
+    return reached;
+}
+
+void Behaviours::send(Object object, std::string_view operation) {
+    if (!trySend(object, operation))
         throw Fault(
             fmt::format("no behaviour on \"{}\" lists \"{}\" in operations()", object.name(), operation));
 }

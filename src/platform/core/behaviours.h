@@ -37,7 +37,9 @@ public:
                 guard(*behaviour, operation, [&] { call(*behaviour); });
     }
 
+    /// Reaching no behaviour is a fault for the first, and false for the second.
     void send(Object object, std::string_view operation);
+    bool trySend(Object object, std::string_view operation);
 
     /// Starts the behaviours that have become live, and then gives all of them the moment.
     void call(Moment moment);
