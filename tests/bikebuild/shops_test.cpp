@@ -152,6 +152,9 @@ TEST_F(Shops, PartLevelsAreBoughtOnceAndOpenTheNext) {
     play("tap stockparts\n tap savepartsbutton\n tap \"Exhaust level 2\"\n tap savepartsbutton");
     EXPECT_EQ(pref(keys::coins), 14'999);
     EXPECT_EQ(pref("2exhaust"), 2);
+
+    play("tap \"Nitro level 2\"\n tap \"partsmenu back\"\n tap openpartsmenu\n tap savepartsbutton");
+    EXPECT_EQ(pref("2nitro"), 0) << "a level left in the basket came free";
 }
 
 TEST_F(Shops, ASaveKeepsWhatWasNeverLoaded) {

@@ -93,6 +93,7 @@ void saveparts::loadparts() {
 
 void saveparts::load(std::initializer_list<PartCategory> categories) {
     mopo = shownModel();
+    levels_ = {}; // or a level left in the basket would stay there without its price
     for (PartCategory category : categories) {
         int stored = prefs().getInt(partLevelKey(mopo, category));
         if (stored == 0 && (category == Exhaust || category == Rim || category == Brake))

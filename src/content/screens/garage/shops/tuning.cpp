@@ -27,7 +27,7 @@ constexpr SlotLook kSlots[kPartSlotCount] = {
     {PartSlot::Motor, "Motor", Icon::Settings, "More speed and lift, at the cost of grip"},
     {PartSlot::Intake, "Intake", Icon{0xefd8}, "Much more speed and lift, and less grip"},
     {PartSlot::Exhaust, "Exhaust", Icon::Flame, "A little more speed and acceleration"},
-    {PartSlot::Cdi, "CDI", Icon::Bolt, "The ignition box, which sets the rev limit"},
+    {PartSlot::Cdi, "CDI", Icon::Bolt, "A hotter ignition makes the revs climb faster"},
     {PartSlot::Tyres, "Tyres", Icon::Wheel, "Much more grip"},
     {PartSlot::Rims, "Rims", Icon{0xe3af}, "Lighter wheels accelerate better"},
     {PartSlot::Suspension, "Suspension", Icon{0xe8d5}, "More grip, and a calmer front wheel"},

@@ -26,7 +26,7 @@ WorkshopEntries addWorkshopMenu(const GarageFrame& frame) {
         entry("openpaintmenu", Icon::Paint, theme::cool, "Paint", "Body, rims and chassis"),
         entry("opencolourshop", Icon::Palette, theme::cool, "Colour shop", "Colours kept by the model"),
         entry("openpaintstand", Icon::Sparkle, theme::cool, "Paint stand", "Spray the parts up close"),
-        entry("opendecalsmenu", Icon::Star, theme::cool, "Decal stand", "The bodywork on its own"),
+        entry("opendecalsmenu", Icon::Star, theme::cool, "Decal stand", "Flames, stars and slogans"),
         entry("openoutfitmenu", Icon::Helmet, theme::good, "Outfit", "Clothes, helmet and visor"),
     };
     bindShow(entry("opensellmenu", Icon::Sell, theme::gold, "Sell", "Half of the price back"), HubCase::Sale);
