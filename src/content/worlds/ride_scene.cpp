@@ -4,6 +4,7 @@
 #include "content/screens/ride/ride_screen.h"
 #include "content/sounds/sound_objects.h"
 #include "content/wiring/first_bike.h"
+#include "content/wiring/ride_lens.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -27,7 +28,7 @@ constexpr std::uint32_t kSceneryLayers = 1;
 void addCamera(Scene& scene, Vec3 start) {
     const Object camera = scene.create("Main Camera", start);
     camera.setEulerAngles({0, scene.world().sceneIndex() == SceneIndex::Tracks ? 0 : 90, 0});
-    camera.add<Camera>(CameraSettings{.fieldOfView = 64});
+    camera.add<Camera>();
     camera.add<AudioListener>();
     camera.add<gyro>();
     for (const char* name : {"view effects", "room arrow", "taxi arrow"})
@@ -38,6 +39,7 @@ void addCamera(Scene& scene, Vec3 start) {
     follow.height2 = 0.16f;
     follow.distance2 = 0.08f;
     follow.lineOfSightMask = kSceneryLayers;
+    camera.add<RideLens>();
 }
 
 void addSun(Scene& scene, const RideSettings& settings) {

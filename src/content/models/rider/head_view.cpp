@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFurthestBehindGrips = 0.46f;
 constexpr float kFurthestBehindShoulders = 0.14f; // or the elbows come into the picture
-constexpr float kRiseOverGrips = 0.88f;           // for each metre behind them
+constexpr float kRiseOverGrips = 0.78f;           // for each metre behind them
 constexpr float kLeastRise = 0.3f;
 
 // How the camera sits outside a wheelie: its pitch, and what it adds to its two distances.
