@@ -3,6 +3,7 @@
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/worlds/main_ride.h"
+#include "content/worlds/tracks/track_scenes.h"
 #include "shared/scenes.h"
 
 namespace kickstand {
@@ -12,6 +13,9 @@ Content gameContent() {
     addBikeTemplates(content);
     content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
     content.addScene(SceneIndex::Town, "town", buildMainRide);
+    content.addScene(SceneIndex::Tracks, "tracks", buildTracksScene);
+    content.addScene(SceneIndex::DriftTrack, "drift", buildDriftScene);
+    content.addScene(SceneIndex::WheelieTrack, "wheelie", buildWheelieScene);
     return content;
 }
 

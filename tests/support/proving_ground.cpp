@@ -42,7 +42,7 @@ void buildCourse(Object root) {
 
 Content provingContent() {
     Content content = gameContent();
-    for (int scene : {SceneIndex::Town, SceneIndex::WheelieTrack, SceneIndex::Course})
+    for (int scene : {SceneIndex::Town, SceneIndex::DriftTrack, SceneIndex::WheelieTrack, SceneIndex::Course})
         content.addScene(scene, joined("proving ground ", scene), buildAsphalt);
     content.addTemplate({"haasterata3", buildCourse});
     return content;

@@ -27,6 +27,11 @@ struct Ride {
 
 constexpr Ride kRides[] = {
     {"town", SceneIndex::Town, RideSelector::FreeRide},
+    {"town_lap", SceneIndex::Town, RideSelector::Town},
+    {"circuit", SceneIndex::Tracks, RideSelector::Circuit},
+    {"jump_park", SceneIndex::Tracks, RideSelector::JumpPark},
+    {"harbour", SceneIndex::DriftTrack, RideSelector::DriftTrack},
+    {"airstrip", SceneIndex::WheelieTrack, RideSelector::WheelieTrack},
 };
 
 constexpr int kSamples = 100; ///< Frames that are drawn, one after each wait.

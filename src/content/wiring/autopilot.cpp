@@ -30,7 +30,11 @@ constexpr float kPlanningDistance = 1000;
 constexpr float kBrakesAbove = 1.5f;      ///< Over the safe speed; up to there it only closes the throttle.
 constexpr float kStopped = 1;             ///< Braking on from here would reverse.
 constexpr float kTiltWhileBraking = 0.5f; ///< More would start a slide.
+
+// Degrees. A wheelie is held by tapping the lean button, which lets the bike gather speed and change up.
 constexpr float kWheelieAngle = 40;
+constexpr float kLowWheelie = 25;   ///< Below it the throttle opens, even at the safe speed.
+constexpr float kSteepWheelie = 48; ///< Above it the throttle closes.
 
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
@@ -95,13 +99,14 @@ void Autopilot::steer() {
     const float safe = safeSpeed(route, position);
     const bool brake = speed > kStopped && (speed > safe + kBrakesAbove || safe < kStopped);
     const auto* control = bike.tryGet<BikeControl>();
-    const bool frontIsLow = !control || control->Wheelie < kWheelieAngle;
+    const float front = control ? control->Wheelie : 0;
     const bool wheelie = route.point(leg_).wheelie && !brake;
     const float mostTilt = brake ? kTiltWhileBraking : 1;
     work({.tilt = clamp(tilt, -mostTilt, mostTilt),
-          .throttle = frontIsLow && !brake && safe >= kStopped && (speed < safe || wheelie),
+          .throttle = front < kSteepWheelie && !brake && safe >= kStopped &&
+                      (speed < safe || (wheelie && front < kLowWheelie)),
           .brake = brake,
-          .leanBack = wheelie});
+          .leanBack = wheelie && front < kWheelieAngle});
 }
 
 void Autopilot::join(const Route& route, Object bike) {

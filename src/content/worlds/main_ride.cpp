@@ -1,6 +1,7 @@
 #include "content/worlds/main_ride.h"
 
 #include "content/worlds/town/town_scene.h"
+#include "content/worlds/tracks/track_scenes.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
@@ -13,7 +14,7 @@ void buildMainRide(Scene& scene) {
     const int ride = scene.world().prefs().getInt(keys::ride);
     if (ride == RideSelector::FreeRide)
         return buildTownScene(scene);
-    buildTownScene(scene);
+    buildTownLapScene(scene);
 }
 
 } // namespace kickstand

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kickstand {
+
+class Scene;
+
+/// The circuit's time attack or the jump park, as the RideSelector says.
+void buildTracksScene(Scene& scene);
+void buildDriftScene(Scene& scene);
+void buildWheelieScene(Scene& scene);
+
+/// The time attack in the town.
+void buildTownLapScene(Scene& scene);
+
+} // namespace kickstand
