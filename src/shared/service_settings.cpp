@@ -1,5 +1,6 @@
 #include "shared/service_settings.h"
 
+#include "platform/core/assets.h"
 #include "platform/system/system.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ServiceSettings, server, title, videoPlacemen
 
 ServiceSettings ServiceSettings::load() {
     return nlohmann::json::parse(readDataFile("services.json")).get<ServiceSettings>();
+}
+
+const ServiceSettings& ServiceSettings::of(Assets& assets) {
+    return *assets.get("service settings", load);
 }
 
 } // namespace kickstand

@@ -4,6 +4,8 @@
 
 namespace kickstand {
 
+class Assets;
+
 /// What data/services.json says about the world outside the game.
 struct ServiceSettings {
     std::string server; ///< [https://]HOST[:PORT]; empty for a server of the game's own, on this device.
@@ -15,6 +17,9 @@ struct ServiceSettings {
     std::string makerSite;
 
     static ServiceSettings load();
+
+    /// Read once for each world.
+    static const ServiceSettings& of(Assets& assets);
 };
 
 } // namespace kickstand

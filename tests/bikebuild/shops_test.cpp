@@ -292,6 +292,7 @@ TEST_F(Shops, TheOlderSwitchShowsTheFirstThreeLevels) {
 TEST(ShopsRideLong, TheRiddenBikeWearsWhatWasPaidForAndNoPreview) {
     TestWorld world(gameContent());
     drive::Driver(world).run(R"(scene 0
+        tap closeprivacy
         tap getbike
         wait 0.5
         tap buybike

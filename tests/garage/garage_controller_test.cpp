@@ -38,6 +38,7 @@ TEST(Garage, OnlyTheFirstStartWritesTheDefaults) {
 TEST(GarageLong, BrowsingShowsEveryModelWithItsStatsAndWraps) {
     TestGarage world;
     world.enter();
+    world.play("tap closeprivacy");
     for (int step = 1; step <= kBikeModelCount; ++step) {
         world.play("tap nextmopo");
         const auto& record = world.garage().displayBike().get<rendertiedot>();

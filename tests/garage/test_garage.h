@@ -16,6 +16,7 @@ public:
     /// The saved game of a returning player with a new bike of that model.
     void own(int model, int coins = 0) {
         prefs().setInt("newplayergarages", 1);
+        prefs().setInt("firstmoped", 1);
         prefs().setInt(keys::coins, coins);
         prefs().setInt(keys::selectedModel, model);
         GarageBikeRecord::fromShop(model).saveInUse(prefs());

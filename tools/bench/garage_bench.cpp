@@ -31,6 +31,7 @@ void garageStart() {
 
     // The first opening of each tab also makes the meshes of its ten models.
     drive::Driver player(*world);
+    player.run("tap closeprivacy");
     const auto secondsToShow = [&](std::string_view tap) {
         const double seconds = secondsOf([&] {
             player.run(tap);

@@ -1,5 +1,6 @@
 #include "content/worlds/ride_scene.h"
 
+#include "content/screens/online/online_screens.h"
 #include "content/screens/popups.h"
 #include "content/screens/ride/ride_screen.h"
 #include "content/sounds/sound_objects.h"
@@ -78,7 +79,8 @@ void buildRide(Scene& scene, const RideSettings& settings) {
 
     addSkidMarks(scene);
     addSpawner(scene, settings);
-    buildRideScreen(scene);
+    const Object canvas = buildRideScreen(scene);
+    addAnalytics(canvas);
 }
 
 } // namespace kickstand

@@ -2,6 +2,7 @@
 
 #include "content/screens/garage/home_screen.h"
 #include "content/screens/garage/windows/windows.h"
+#include "content/screens/online/online_screens.h"
 #include "content/screens/popups.h"
 #include "content/sounds/sound_objects.h"
 #include "content/wiring/pivot_guide.h"
@@ -48,6 +49,8 @@ void buildGarageScene(Scene& scene) {
     addNameWindow(frame);
     addCoinShopWindow(frame);
     addCoinLabel(frame);
+    addPrompts(frame.canvas);
+    addAnalytics(frame.canvas);
 }
 
 } // namespace kickstand

@@ -1,0 +1,40 @@
+#include "content/screens/online/online_screens.h"
+
+#include "online/analytics.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
+
+namespace kickstand {
+namespace {
+
+struct TrackedButton {
+    std::string_view name;
+    void (eventtracker::*event)();
+};
+
+constexpr TrackedButton kTrackedButtons[] = {
+    {"gotoplay", &eventtracker::playday},
+    {"openbikeshop", &eventtracker::bikesiin},
+    {"openpartsmenu", &eventtracker::avaapartsmenun},
+    {"openpaintmenu", &eventtracker::avaapaintmenun},
+    {"savepartsbutton", &eventtracker::ostaapartsin},
+    {"savecolor", &eventtracker::ostaapaintin},
+    {"openshopmenu", &eventtracker::rahaosto1},
+    {"graphics", &eventtracker::shadows},
+    {"applygearbox", &eventtracker::experttiin},
+    {"restart", &eventtracker::restart},
+    {"garage", &eventtracker::tracks},
+};
+
+} // namespace
+
+void addAnalytics(Object canvas) {
+    auto& tracker = canvas.world().scene().create("eventtracker").add<eventtracker>();
+    for (Object object : canvas.subtree())
+        for (const auto& [name, event] : kTrackedButtons)
+            if (Button* button = object.name() == name ? object.tryGet<Button>() : nullptr)
+                button->onClick.add(tracker, event);
+}
+
+} // namespace kickstand

@@ -1,0 +1,91 @@
+#include "online/prompts.h"
+
+#include "online/analytics.h"
+#include "online/videos.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs.h"
+#include "platform/system/system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui.h"
+#include "riding/bike_spawn.h"
+#include "shared/service_settings.h"
+#include "shared/stored.h"
+
+#include <algorithm>
+
+namespace kickstand {
+namespace {
+
+constexpr std::string_view kLastDayKey = "lastday"; ///< The day of the month, as text.
+constexpr std::string_view kPromoShownKey = "rideryet4";
+constexpr std::string_view kDailyRecordKey = "dailyrecord";
+constexpr std::string_view kRatedKey = "israted";
+constexpr float kWheeliesBeforeRating = 50'000;
+
+} // namespace
+
+void dailybonus::start() {
+    const std::string today = std::to_string(world().system().today().day);
+    if (prefs().has(kLastDayKey) && prefs().getText(kLastDayKey) != today)
+        beginNewDay();
+    prefs().setText(kLastDayKey, today);
+}
+
+void dailybonus::beginNewDay() {
+    if (!prefs().has(kPromoShownKey)) {
+        instantiate(ridermainos).setParent(find("Canvas"), Keep::LocalPose);
+        prefs().setInt(kPromoShownKey, 1);
+    }
+    prefs().setFloat(kDailyRecordKey, 0);
+    prefs().setFloat(keys::endlessRecord, 0);
+    prefs().setInt(kRideVideosKey, 0);
+    countOneMore(prefs(), keys::daysPlayed);
+}
+
+void dailybonus::update() {
+    if (world().input().wasPressed(Key::Escape) && !hasWindowToClose())
+        world().system().quit();
+}
+
+// A covered button counts too: its window may be waiting behind an overlay.
+bool dailybonus::hasWindowToClose() const {
+    return std::ranges::any_of(world().ui().controls(), [](const ControlInfo& control) {
+        const Button* button = control.object.tryGet<Button>();
+        return button && std::ranges::count(button->keys, Key::Escape) > 0;
+    });
+}
+
+void ridermainos::openaddress() {
+    world().system().openUrl(ServiceSettings::of(world().assets()).makerSite);
+}
+
+void rate::start() {
+    myaddress = ServiceSettings::of(world().assets()).storePage;
+    if (prefs().getFloat(keys::totalWheelies) > kWheeliesBeforeRating && prefs().getInt(kRatedKey) == 0) {
+        prefs().setInt(kRatedKey, 1);
+        object().setLocalPosition({});
+    } else {
+        killme();
+    }
+}
+
+void rate::openmylink() {
+    world().system().openUrl(myaddress);
+    killme();
+}
+
+void privacypolicy::openprivacyy() {
+    world().system().openUrl(ServiceSettings::of(world().assets()).privacyPolicy);
+}
+
+void privacypolicy::closeprivacy() {
+    find<bikespawn>("bikespawn").newplayergarage();
+    object().destroy();
+}
+
+void rewardd::click() {
+    find<eventtracker>("eventtracker").avaatriplan();
+    killme();
+}
+
+} // namespace kickstand
