@@ -93,7 +93,7 @@ Quat euler(Vec3 angles) {
 
 Vec3 eulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const float level = std::sqrt(forward.x * forward.x + forward.z * forward.z);
     const float pitch = std::atan2(-forward.y, level);
 
