@@ -8,6 +8,7 @@ namespace kickstand {
 namespace {
 
 constexpr Facets kRound{.sides = 7, .crease = 80};
+constexpr float kOutOfTheEyes = 1; ///< Any nearer to the camera, it would fill the view.
 
 Shape machine() {
     Shape shape = rod({0.09f, 0.31f, 0.7f}, {0.09f, 0.98f, 0.42f}, 0.03f, kRound);
@@ -46,7 +47,8 @@ Material ghostMaterial() {
 Template ghostBikeTemplate() {
     return {"ghost", [](Object root) {
                 Assets& assets = root.world().assets();
-                root.add<MeshRenderer>(assets.get("ghost", ghostShape), assets.get("ghost", ghostMaterial));
+                root.add<MeshRenderer>(assets.get("ghost", ghostShape), assets.get("ghost", ghostMaterial))
+                    .hiddenWithin = kOutOfTheEyes;
             }};
 }
 

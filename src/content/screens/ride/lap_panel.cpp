@@ -12,9 +12,8 @@ Object addLapPanel(Scene& scene, int lines, std::function<LapStanding()> standin
 
     // Its origin is its upper left corner.
     const Object panel = addAnchored(scene.find("riding"), "lap panel", edge::topLeft, {theme::margin, -176});
-    addShape(
-        panel, "back", {kWidth / 2, -height / 2},
-        {.size = {kWidth, height}, .color = theme::panel.withAlpha(0.72f), .radius = theme::buttonRadius});
+    addShape(panel, "back", {kWidth / 2, -height / 2},
+             {.size = {kWidth, height}, .color = theme::panel, .radius = theme::buttonRadius});
     const auto addLine = [&](std::string_view name, std::string_view text, float top,
                              theme::TextStyle style) {
         return &addLabel(panel, name, text, {theme::gap, -top},

@@ -109,8 +109,6 @@ void addTaxiway(Scenery& scenery, const Track& track) {
     const CentreLine taxiway = track.line.part(from, from + 2 * exit + kPi * kTaxiwayZ);
     addRoad(scenery, taxiway, {kWidth, Roadside::None, Roadside::None, Divider::None, 1, false, kTarmac});
     addStripe(scenery, taxiway, {.width = 0.35f, .color = palette::roadYellow});
-    for (const Station& station : taxiway.every(40))
-        addArrow(scenery, station, 9, palette::roadYellow);
 
     const CentreLine clearOfRunway = taxiway.part(42, taxiway.length() - 42);
     for (const CentreLine& way : {clearOfRunway, clearOfRunway.reversed()}) {

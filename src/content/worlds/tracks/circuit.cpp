@@ -35,8 +35,8 @@ constexpr Rect kPaddock{-141, -70, 44, 150};
 
 constexpr Vec2 kLake{22, -48};
 constexpr float kLakeLevel = -1;
-constexpr Vec3 kJetty{72, -0.1f, -48}; ///< Its landward end; it points to -x.
-constexpr float kJettyLength = 26;
+constexpr Vec3 kJetty{80, -0.12f, -48}; ///< Its landward end; it points to -x.
+constexpr float kJettyLength = 34;
 
 CentreLine centreLine() {
     return CentreLine::through({{-150, 0, 0},    {-150, 0, 60},  {-150, 0, 120},    {-135, 1.5f, 175},
@@ -137,9 +137,9 @@ void addMeeting(Scenery& scenery, const Track& track) {
 
 void addLakeside(Scenery& scenery, const Terrain& terrain) {
     scenery.place(jetty(kJettyLength), kJetty, 270);
-    scenery.land().claim(Rect{kJetty.x - 10, kJetty.z - 30, 24, 60});
-    scenery.place(timberHouse({.size = {7, 5}}), terrain.at(onMap(kJetty) + Vec2(3, -24)), 200);
-    scenery.place(sailingBoat(palette::trim), {kJetty.x - 28, kLakeLevel, kJetty.z - 12}, 30);
+    scenery.land().claim(Rect{kJetty.x - 18, kJetty.z - 30, 24, 60});
+    scenery.place(timberHouse({.size = {7, 5}}), terrain.at(onMap(kJetty) + Vec2(-5, -24)), 200);
+    scenery.place(sailingBoat(palette::trim), {kJetty.x - 36, kLakeLevel, kJetty.z - 12}, 30);
 }
 
 void plantForest(Scenery& scenery, const Terrain& terrain, const Track& track) {

@@ -57,6 +57,8 @@ std::vector<Pose> lampPosts(const Track& track) {
         side = -side;
         posts.push_back({station.beside(side * (kWallsAt + 1)), euler(0, station.heading() + 90 * side, 0)});
     }
+    for (float along : {0.2f, 0.6f})
+        posts.push_back({{kPier.x + kPier.width - 1, 0, kQuay.y - along * kPier.height}, euler(0, 90, 0)});
     return posts;
 }
 
@@ -124,6 +126,19 @@ void addQuayWall(Scenery& scenery, Vec2 from, Vec2 to) {
         scenery.place(post, station.beside(-1.2f));
 }
 
+/// Streaks of the evening sky on the water.
+void addGlitter(Scenery& scenery) {
+    constexpr int kStreaks = 900;
+    Random& random = scenery.random();
+    for (int streak = 0; streak < kStreaks; ++streak) {
+        const Vec3 place{random.real(kYard.x, -kYard.x + 40), kSeaLevel + 0.05f,
+                         kQuay.y - random.real(2, 110)};
+        const Color color = lerp(kDusk.horizon, kDusk.sunGlow, random.real(0, 1)).shaded(0.85f);
+        const Shape crest = quad(-kRight, 0.12f * kForward, kRight, -0.12f * kForward).paint(color);
+        scenery.place({.glow = crest}, place, 70, random.real(1, 2.5f));
+    }
+}
+
 void addWaterfront(Scenery& scenery) {
     const float east = kPier.x + kPier.width;
     const Outline shore{{kQuay.x, kQuay.y}, {kPier.x, kQuay.y}, {kPier.x, kPier.y},
@@ -138,10 +153,11 @@ void addWaterfront(Scenery& scenery) {
         for (Path& row = swell.emplace_back(); row.size() < 46;)
             row.push_back({-450 + 20 * float(row.size()), kSeaLevel, z});
     Shape sea = sheet(swell).paintBy([](const Vertex& vertex) {
-        return lerp(Color::hex(0x2f4f9a), Color::hex(0x9a6cb0),
+        return lerp(Color::hex(0x173a78), Color::hex(0x2f68a8),
                     valueNoise(onMap(vertex.position) / Vec2(45, 13), 2));
     });
     scenery.addWater(sea);
+    addGlitter(scenery);
     scenery.addSolid(sea.move(-kUp), surface::reset);
 
     constexpr float kCraneSpan = 34, kCraneZ = -73;

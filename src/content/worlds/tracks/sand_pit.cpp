@@ -265,7 +265,7 @@ Track buildSandPit(Scene& scene) {
                 .width = kLaneWidth,
                 .hidingPlace = kLookout};
     track.finish = track.line.nearest(kLanes[0].at(-128).position).distance;
-    const Vec3 start{-22, 0.6f, -160}; // with a choice of lanes ahead
+    const Vec3 start{-22, 0.04f, -160}; // with a choice of lanes ahead
     track.ride = {.spawnPoints = {start, start, start},
                   .environment = kNoon,
                   .sunAngles = kSunAngles,

@@ -23,7 +23,7 @@ struct Track {
 
     /// Spawn points that all lie `metres` before the finish line.
     std::array<Vec3, 3> startBefore(float metres) const {
-        const Vec3 start = at(-metres).beside(0, 0.6f);
+        const Vec3 start = at(-metres).beside(0, 0.04f);
         return {start, start, start};
     }
 };
