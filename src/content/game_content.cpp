@@ -2,6 +2,8 @@
 
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
+#include "content/worlds/endless/demo_scenes.h"
+#include "content/worlds/endless/endless_road.h"
 #include "content/worlds/main_ride.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "shared/scenes.h"
@@ -16,6 +18,8 @@ Content gameContent() {
     content.addScene(SceneIndex::Tracks, "tracks", buildTracksScene);
     content.addScene(SceneIndex::DriftTrack, "drift", buildDriftScene);
     content.addScene(SceneIndex::WheelieTrack, "wheelie", buildWheelieScene);
+    content.addScene(SceneIndex::EndlessRoad, "endless road", buildEndlessScene);
+    addRoadDemos(content);
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include "modes/laps/score_lap.h"
 #include "modes/laps/time_attack.h"
+#include "modes/road/endless_run.h"
 #include "modes/taxi.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr Vec3 kPutAway{9990, 0, 0};
 constexpr float kRespawnDelay = 0.2f;
 
+void keepEndlessRecord(World& world) {
+    if (distanceCounter* meter = distanceCounter::ofRun(world))
+        meter->keepRecord();
+}
+
 } // namespace
 
 Operations restart::operations() const {
@@ -25,6 +31,7 @@ Operations restart::operations() const {
 }
 
 void restart::restartnew() {
+    keepEndlessRecord(world());
     switch (sceneIndex()) {
     case SceneIndex::Tracks:
     case SceneIndex::EndlessRoad:
@@ -67,6 +74,7 @@ void restart::removeall() {
 }
 
 void gamemenu::togaragee() {
+    keepEndlessRecord(world());
     find<bikespawn>("bikespawn").makeloading();
     setTimeScale(1);
     loadScene(SceneIndex::Garage);

@@ -14,6 +14,9 @@ struct SceneIndex {
         EndlessRoad = 7,
         TrafficRoad = 10,
         Course = 13,
+        DemoMenu = 14,
+        DemoFreeRun = 15,
+        DemoTimedRun = 16,
     };
 };
 

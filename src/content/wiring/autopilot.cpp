@@ -36,6 +36,13 @@ constexpr float kWheelieAngle = 40;
 constexpr float kLowWheelie = 25;   ///< Below it the throttle opens, even at the safe speed.
 constexpr float kSteepWheelie = 48; ///< Above it the throttle closes.
 
+constexpr float kLookOutDistance = 90;
+constexpr float kAlongside = 6;         ///< A hazard counts until it is this far behind.
+constexpr float kAmpleClearance = 1.3f; ///< From the bike's middle to a hazard's side.
+constexpr float kLeastClearance = 0.6f;
+constexpr float kSwerveTime = 1.2f;
+constexpr float kHarmlessSpeed = 6; ///< Too slow for a hit to throw the rider.
+
 Vec3 flat(Vec3 v) {
     return {v.x, 0, v.z};
 }
@@ -47,6 +54,7 @@ struct Leg {
           direction(normalized(end - start)), span(distance(start, end)) {}
 
     float progress(Vec3 position) const { return clamp(dot(position - start, direction), 0, span); }
+    Vec3 right() const { return cross(kUp, direction); }
     float distanceTo(Vec3 position) const {
         return distance(position, start + direction * progress(position));
     }
@@ -69,6 +77,11 @@ const RoutePoint& Route::point(int index) const {
     return points[looped ? index % count : std::min(index, count - 1)];
 }
 
+void Route::replace(std::vector<RoutePoint> newPoints) {
+    points = std::move(newPoints);
+    ++revision_;
+}
+
 Route& addRoute(Scene& scene, RouteSettings settings) {
     if (settings.points.size() < 2)
         throw Fault("a route needs at least two points");
@@ -81,13 +94,15 @@ void Autopilot::steer() {
     if (!bike)
         return work({});
     const Vec3 position = flat(bike.position());
-    if (bike != bike_ || distance(position, lastPosition_) > kTeleportDistance)
+    if (bike != bike_ || route.revision() != revision_ ||
+        distance(position, lastPosition_) > kTeleportDistance)
         join(route, bike);
     lastPosition_ = position;
     passPoints(route, position);
 
     // It steers for the arc that leads to a point a little way along the route.
-    const float speed = length(bike.get<Rigidbody>().velocity());
+    const float speed = length(bike.root().get<Rigidbody>().velocity());
+    const bool isClear = route.room == 0 || swerve(route, position, speed);
     const Vec3 goal = pointAhead(route, position, kLeastLookAhead + speed * kLookAheadTime) - position;
     const Vec3 heading = normalized(flat(bike.forward()));
     const float aside = dot(goal, cross(kUp, heading));
@@ -96,7 +111,8 @@ void Autopilot::steer() {
                            ? std::copysign(1.0f, aside)
                            : curvature * std::max(speed * kRadiusPerSpeed, kTightestRadius);
 
-    const float safe = safeSpeed(route, position);
+    const float safe =
+        isClear ? safeSpeed(route, position) : std::min(safeSpeed(route, position), kHarmlessSpeed);
     const bool brake = speed > kStopped && (speed > safe + kBrakesAbove || safe < kStopped);
     const auto* control = bike.tryGet<BikeControl>();
     const float front = control ? control->Wheelie : 0;
@@ -117,6 +133,7 @@ void Autopilot::join(const Route& route, Object bike) {
                dot(leg.direction, bike.forward()) * kCostOfTurningRound / 2;
     };
     bike_ = bike;
+    revision_ = route.revision();
     leg_ = 0;
     for (int index = 1; index < route.legCount(); ++index)
         if (cost(index) < cost(leg_))
@@ -141,7 +158,7 @@ Vec3 Autopilot::pointAhead(const Route& route, Vec3 position, float reach) const
         const Leg leg(route, index);
         const bool isLast = index + 1 >= route.legCount() + (route.looped ? leg_ : 0);
         if (along <= leg.span || isLast)
-            return leg.start + leg.direction * along;
+            return leg.start + leg.direction * along + leg.right() * across_;
         along -= leg.span;
     }
 }
@@ -164,6 +181,70 @@ float Autopilot::safeSpeed(const Route& route, Vec3 position) const {
         slowTo(route.point(index + 1).speedLimit / kSpeedScale, ahead);
     }
     return safe;
+}
+
+/// A car or a loose obstacle, measured along the route from the bike and across it from its middle.
+struct Autopilot::Hazard {
+    float ahead, across, halfWidth;
+
+    float clearanceAt(float line) const { return std::abs(line - across) - halfWidth; }
+};
+
+std::vector<Autopilot::Hazard> Autopilot::hazardsAhead(const Route& route, Vec3 position) const {
+    constexpr Vec2 kHalfCar{1, 2.4f}, kHalfObstacle{1.2f, 0.7f};
+    std::vector<Hazard> hazards;
+    for (const auto& [tag, half] : {std::pair("car", kHalfCar), std::pair("este", kHalfObstacle)})
+        for (Object thing : world_.scene().findTagged(tag)) {
+            const Vec3 place = flat(thing.position());
+            if (distance(place, position) > kLookOutDistance || !thing.tryGet<Rigidbody>() ||
+                thing == bike_.root())
+                continue;
+            float passed = -Leg(route, leg_).progress(position);
+            for (int index = leg_; passed < kLookOutDistance && (route.looped || index < route.legCount());
+                 ++index) {
+                const Leg leg(route, index);
+                if (const float along = dot(place - leg.start, leg.direction); along <= leg.span) {
+                    const Vec2 sideways{dot(thing.right(), leg.right()), dot(thing.forward(), leg.right())};
+                    if (passed + along > -kAlongside)
+                        hazards.push_back({passed + along, dot(place - leg.start, leg.right()),
+                                           dot(glm::abs(sideways), half)});
+                    break;
+                }
+                passed += leg.span;
+            }
+        }
+    return hazards;
+}
+
+/// Chooses the line with the most room, and tells whether the bike can keep its speed on the way to it.
+bool Autopilot::swerve(const Route& route, Vec3 position, float speed) {
+    constexpr float kLineSpacing = 0.25f, kPullToMiddle = 0.03f;
+    const Leg leg(route, leg_);
+    const float present = dot(position - leg.start, leg.right());
+    const float tooNearToCross = kAlongside + speed * kSwerveTime;
+    const std::vector<Hazard> hazards = hazardsAhead(route, position);
+
+    const auto meritOf = [&](float line) {
+        float merit = -kPullToMiddle * (std::abs(line) + std::abs(line - across_) / 2);
+        for (const Hazard& hazard : hazards) {
+            const bool crosses =
+                hazard.ahead < tooNearToCross && (line < hazard.across) != (present < hazard.across);
+            const float lack = kAmpleClearance - (crosses ? -hazard.halfWidth : hazard.clearanceAt(line));
+            if (lack > 0)
+                merit -= lack * lack * tooNearToCross / std::max(hazard.ahead, tooNearToCross / 2);
+        }
+        return merit;
+    };
+    float best = 0;
+    for (float line = -route.room; line <= route.room; line += kLineSpacing)
+        if (meritOf(line) > meritOf(best))
+            best = line;
+    across_ = best;
+
+    const float stopping = kAlongside + speed * speed / (2 * kDeceleration);
+    return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
+        return hazard.ahead > 0 && hazard.ahead < stopping && hazard.clearanceAt(present) < kLeastClearance;
+    });
 }
 
 void Autopilot::work(const Controls& controls) {

@@ -19,6 +19,7 @@ struct RoutePoint {
 struct RouteSettings {
     std::vector<RoutePoint> points; ///< At least two. A corner is cut by up to about five metres.
     bool looped = false;            ///< An open route ends in a stop.
+    float room = 0; ///< Metres that a bike may swerve to either side, round cars and loose obstacles.
 };
 
 /// A way through a scene that a bike can ride, on the object "Route".
@@ -30,6 +31,13 @@ public:
 
     /// Indices go round a looped route, and stop at the ends of an open one.
     const RoutePoint& point(int index) const;
+
+    /// For a road that changes as it is ridden.
+    void replace(std::vector<RoutePoint> newPoints);
+    int revision() const { return revision_; }
+
+private:
+    int revision_ = 0;
 };
 
 Route& addRoute(Scene& scene, RouteSettings settings);
@@ -52,16 +60,22 @@ private:
         bool throttle = false, brake = false, leanBack = false;
     };
 
+    struct Hazard;
+
     void join(const Route& route, Object bike);
     void passPoints(const Route& route, Vec3 position);
     Vec3 pointAhead(const Route& route, Vec3 position, float reach) const;
     float safeSpeed(const Route& route, Vec3 position) const;
+    std::vector<Hazard> hazardsAhead(const Route& route, Vec3 position) const;
+    bool swerve(const Route& route, Vec3 position, float speed);
     void work(const Controls& controls);
 
     World& world_;
     Object bike_;
     Vec3 lastPosition_;
     int leg_ = 0; ///< The index of the point behind the bike.
+    int revision_ = 0;
+    float across_ = 0; ///< How far right of the route it means to ride.
     Controls held_;
 };
 

@@ -108,7 +108,8 @@ void Input::easeKeyAxes() {
     };
     const float sideways = pushes(Key::Right, Key::D) - pushes(Key::Left, Key::A) + steeringPads_;
     keyAxes_.x = eased(keyAxes_.x, clamp(sideways, -1, 1));
-    keyAxes_.y = eased(keyAxes_.y, pushes(Key::Up, Key::W) - pushes(Key::Down, Key::S));
+    const float forwards = pushes(Key::Up, Key::W) - pushes(Key::Down, Key::S) + pedalPads_;
+    keyAxes_.y = eased(keyAxes_.y, clamp(forwards, -1, 1));
 }
 
 } // namespace kickstand

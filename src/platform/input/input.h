@@ -58,6 +58,12 @@ public:
     /// The on-screen steering pads: -1, 0 or 1, eased like the keys.
     void setSteeringPads(float direction) { steeringPads_ = direction; }
 
+    /// On-screen pedals for the vertical axis, likewise.
+    void setPedalPads(float direction) { pedalPads_ = direction; }
+
+    /// The accelerometer's share of `tilt`.
+    float sensorTilt() const { return sensorTilt_; }
+
     /// Whether the player is using a touch screen rather than mouse and keys, and whether it senses tilt.
     bool usesTouchScreen = false;
     bool hasTiltSensor = false;
@@ -106,6 +112,7 @@ private:
     Vec2 stick_;
     Vec2 keyAxes_;
     float steeringPads_ = 0;
+    float pedalPads_ = 0;
     float sensorTilt_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "modes/laps/score_lap.h"
 #include "modes/laps/time_attack.h"
 #include "modes/props/speed_camera.h"
+#include "modes/road/endless_run.h"
 #include "modes/taxi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
@@ -167,6 +168,8 @@ Sequence BikeControl::cleartext() {
 
 void BikeControl::throwRider() {
     find<BikeAnimation>("Player").kaatuunytt();
+    if (distanceCounter* meter = distanceCounter::ofRun(world()))
+        meter->tarkastaenkka();
 }
 
 void BikeControl::pickUpPassenger(Object stand) {

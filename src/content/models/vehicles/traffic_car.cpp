@@ -69,12 +69,16 @@ void addCarModel(Object root, const TrafficCarSettings& settings) {
 Object addTrafficCar(Object root, const TrafficCarSettings& settings) {
     addCarModel(root, settings);
     addHull(root, settings.kind, {.kinematic = true});
-    const Vec3 size = carSize(settings.kind);
+    addNearMissZone(root, settings.kind);
+    return root;
+}
+
+void addNearMissZone(Object root, CarKind kind) {
+    const Vec3 size = carSize(kind);
     root.addChild("near miss")
         .setTag("car")
         .add<BoxCollider>(BoxColliderSettings{
             .size = {size.x + 2 * kNearMissGap, 3, size.z / 2}, .centre = kUp * 1.5f, .trigger = true});
-    return root;
 }
 
 Object addLooseCar(Object root, const TrafficCarSettings& settings) {

@@ -23,6 +23,9 @@ void addCarModel(Object root, const TrafficCarSettings& settings);
 /// The model on a kinematic body tagged "car", inside a trigger that pays for a wheelie close by.
 Object addTrafficCar(Object root, const TrafficCarSettings& settings);
 
+/// That trigger alone.
+void addNearMissZone(Object root, CarKind kind);
+
 /// The model on a body that falls and tumbles.
 Object addLooseCar(Object root, const TrafficCarSettings& settings);
 

@@ -2,6 +2,7 @@
 
 #include "garage/menu_hub.h"
 #include "garage/ride_buttons.h"
+#include "modes/road/road_demos.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
 #include "shared/keys.h"
@@ -14,7 +15,6 @@ namespace kickstand {
 namespace {
 
 constexpr Vec2 kWindowSize{1184, kTallestWindow};
-constexpr std::string_view kRoadDemos = "demo_Select";
 constexpr std::string_view kNoRecord = "No record yet";
 constexpr float kNoLapTime = 666;
 
@@ -116,7 +116,7 @@ constexpr RideCard kRideCards[] = {
 bool isOffered(const RideCard& card, World& world) {
     const std::span<const SceneRecipe> scenes = world.content().scenes();
     if (card.action == kDemos)
-        return std::ranges::count(scenes, kRoadDemos, &SceneRecipe::name) > 0;
+        return std::ranges::count(scenes, demos::menu, &SceneRecipe::name) > 0;
 
     // The number of a track would start the challenge of that number, won or not.
     const int lastRide = world.prefs().getInt(keys::ride);
@@ -194,7 +194,7 @@ void bindCard(const GarageFrame& frame, Button& card, int action, GarageWindow& 
     switch (action) {
     case kChallenges: return addChallengeWindow(frame, card);
     case kCourse: return addCoursePicker(frame, card);
-    case kDemos: return card.onClick.add(choice, [&choice] { choice.world().loadScene(kRoadDemos); });
+    case kDemos: return card.onClick.add(choice, [&choice] { choice.world().loadScene(demos::menu); });
     case kRideAgain: return card.onClick.add(card.object().add<startcompeti>(), &startcompeti::pressnow);
     default: bindShow(card, action);
     }
