@@ -26,7 +26,7 @@ struct Ride {
 };
 
 constexpr Ride kRides[] = {
-    {"town", SceneIndex::Town, RideSelector::FreeRide},
+    {"free_ride", SceneIndex::Town, RideSelector::FreeRide},
     {"town_lap", SceneIndex::Town, RideSelector::Town},
     {"circuit", SceneIndex::Tracks, RideSelector::Circuit},
     {"jump_park", SceneIndex::Tracks, RideSelector::JumpPark},

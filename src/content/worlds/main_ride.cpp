@@ -1,5 +1,6 @@
 #include "content/worlds/main_ride.h"
 
+#include "content/worlds/free_ride/free_ride.h"
 #include "content/worlds/town/town_scene.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "platform/core/scene.h"
@@ -13,7 +14,7 @@ namespace kickstand {
 void buildMainRide(Scene& scene) {
     const int ride = scene.world().prefs().getInt(keys::ride);
     if (ride == RideSelector::FreeRide)
-        return buildTownScene(scene);
+        return buildFreeRide(scene);
     buildTownLapScene(scene);
 }
 

@@ -92,12 +92,25 @@ public:
     void update() override {
         const policecar& police = object().get<policecar>();
         const BikeControl* quarry = police.onkokohdetta ? police.kohde.tryGet<BikeControl>() : nullptr;
-        object().get<PoliceLights>().activeLight = quarry;
+        const bool attending = isAtAccident();
+        object().get<PoliceLights>().activeLight = quarry || attending;
 
         NavAgent& agent = object().get<NavAgent>();
-        agent.speed = quarry ? glm::min(kChaseShare * float(quarry->speedarvo) / kSpeedScale, kFastestChase)
-                             : kPatrolSpeed;
+        agent.speed = attending ? 0 : quarry ? chaseSpeed(*quarry) : kPatrolSpeed;
         agent.stoppingDistance = quarry ? -kOvershoot * clamp01(quarry->speed / 30) : 0;
+    }
+
+private:
+    static float chaseSpeed(const BikeControl& bike) {
+        return glm::min(kChaseShare * float(bike.speedarvo) / kSpeedScale, kFastestChase);
+    }
+
+    /// It pulls up by a fallen rider instead of driving over him.
+    bool isAtAccident() const {
+        constexpr float kPullsUpWithin = 14;
+        const auto* bike = tryFind<BikeControl>("mopo");
+        return bike && bike->crash &&
+               distance(bike->object().position(), object().position()) < kPullsUpWithin;
     }
 };
 

@@ -9,8 +9,7 @@ namespace kickstand {
 namespace town {
 namespace {
 
-void layOut(Scenery& scenery, const StreetPlan& plan) {
-    const Terrain terrain = shapeLand(plan);
+void layOut(Scenery& scenery, const StreetPlan& plan, const Terrain& terrain) {
     Site site{scenery, plan, terrain};
     for (Color paint : kCarPaints)
         for (CarKind kind : kCarKinds)
@@ -27,6 +26,10 @@ void layOut(Scenery& scenery, const StreetPlan& plan) {
 
 } // namespace
 
+std::shared_ptr<const Terrain> land(Assets& assets) {
+    return assets.get("town", [&] { return shapeLand(*streetPlan(assets)); });
+}
+
 void Site::plant(const std::vector<Prop>& choices, Vec2 place) {
     const Prop& choice = random.pick(choices);
     const float yaw = random.real(0, 360);
@@ -37,7 +40,8 @@ void Site::plant(const std::vector<Prop>& choices, Vec2 place) {
 
 Object buildTown(Scene& scene) {
     return addScenery(scene.create("Town"), "town", [&](Scenery& scenery) {
-        town::layOut(scenery, *town::streetPlan(scene.world().assets()));
+        Assets& assets = scene.world().assets();
+        town::layOut(scenery, *town::streetPlan(assets), *town::land(assets));
     });
 }
 

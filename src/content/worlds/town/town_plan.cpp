@@ -107,10 +107,10 @@ std::shared_ptr<const StreetPlan> streetPlan(Assets& assets) {
     return assets.get("town", [] { return StreetPlan(layOutStreets()); });
 }
 
-CentreLine tour(const StreetPlan& plan) {
+CentreLine tour(const StreetPlan& plan, float across) {
     return plan.circuit({"Shore Road", "Park Street", "School Street", "High Street", "Church Street",
                          "Birch Lane", "Market Street", "West Road"},
-                        1.8f);
+                        across);
 }
 
 } // namespace kickstand::town

@@ -53,7 +53,7 @@ inline constexpr Place kPlaces[] = {
 std::shared_ptr<const StreetPlan> streetPlan(Assets& assets);
 
 /// A round of about 2.3 km in the right-hand lane, past the start, the flats, the church and the lanes.
-CentreLine tour(const StreetPlan& plan);
+CentreLine tour(const StreetPlan& plan, float across = 1.8f);
 
 } // namespace town
 
