@@ -74,7 +74,7 @@ Drawn measureEmptyScene(Renderer& renderer) {
 
 /// From a new profile, on the starter, seen from behind. Gives the seconds that the scene took to load.
 double startRide(drive::Driver& player, const Ride& ride, Quality quality) {
-    for (const char* command : {"wait 0.5", "tap getbike", "wait 1", "tap buybike", "wait 0.5",
+    for (const char* command : {"tap closeprivacy", "tap getbike", "wait 1", "tap buybike", "wait 0.5",
                                 "tap gotoplay", "pref Switch int 0"})
         player.run(command);
     player.run(fmt::format("pref shadow2 int {}", int(quality)));
