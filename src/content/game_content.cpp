@@ -4,6 +4,7 @@
 #include "content/screens/garage/garage_scene.h"
 #include "content/worlds/endless/demo_scenes.h"
 #include "content/worlds/endless/endless_road.h"
+#include "content/screens/popups.h"
 #include "content/worlds/main_ride.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "shared/scenes.h"
@@ -13,6 +14,7 @@ namespace kickstand {
 Content gameContent() {
     Content content;
     addBikeTemplates(content);
+    content.addTemplate(newRecordTemplate());
     content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
     content.addScene(SceneIndex::Town, "town", buildMainRide);
     content.addScene(SceneIndex::Tracks, "tracks", buildTracksScene);

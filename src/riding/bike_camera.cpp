@@ -5,6 +5,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "riding/bike_control.h"
+#include "riding/second_bike/bike_controller.h"
 #include "shared/stored.h"
 
 namespace kickstand {
@@ -39,6 +40,7 @@ constexpr float kHeadRise = 0.08f;
 constexpr float kHeadLean = 0.054f;
 
 constexpr float kResetLift = 500'000; ///< Newtons, for one step.
+constexpr float kResetMass = 2000;    ///< A lighter bike gets less, or it would be shot over the roofs.
 constexpr float kResetInterval = 2;
 
 /// Yaw in degrees, taken from the sideways axis: the Euler yaw flips by half a turn when a wheelie or a
@@ -111,7 +113,7 @@ void BikeCamera::showHeadUnlessInside() {
 void BikeCamera::RestBike() {
     if (restTime != 0 || !myRigidbody)
         return;
-    myRigidbody->addForce(kUp * kResetLift);
+    myRigidbody->addForce(kUp * kResetLift * glm::min(myRigidbody->mass() / kResetMass, 1.0f));
     myRigidbody->moveRotation(euler(0, object().eulerAngles().y, 0));
     restTime = kResetInterval;
 }
@@ -120,6 +122,38 @@ void BikeCamera::nitro(float) {
     const Object button = find("nitrobutton");
     button.child(1).setActive(true);
     button.child(2).setActive(true);
+}
+
+void BikeCamera::BikeAccelForward(float amount) {
+    if (BikeController* bike = bikeScript())
+        bike->kaasuvoima = amount;
+}
+
+void BikeCamera::BikeShift(bool Shifting) {
+    if (BikeController* bike = bikeScript())
+        bike->wheelie = Shifting;
+}
+
+void BikeCamera::BikeShift2(bool Shifting2) {
+    if (BikeController* bike = bikeScript())
+        bike->endoo = Shifting2;
+}
+
+void BikeCamera::clutchii(int hyppyvoimaa) {
+    if (BikeController* bike = bikeScript())
+        bike->hyppyvoima = float(hyppyvoimaa);
+}
+
+void BikeCamera::clutchii2() {
+    if (BikeController* bike = bikeScript()) {
+        bike->hyppaanyt();
+        bike->hyppyvoima = 0;
+    }
+}
+
+void BikeCamera::kaytakaasu() {
+    if (BikeController* bike = bikeScript())
+        bike->kayttaakaasua();
 }
 
 void BikeCamera::lateUpdate() {
@@ -175,12 +209,20 @@ float BikeCamera::AdjustLineOfSight(Vec3 from, Vec3 backward) const {
     return hit ? hit->distance : distance;
 }
 
+BikeController* BikeCamera::bikeScript() const {
+    return target.tryGet<BikeController>();
+}
+
 bool BikeCamera::inWheelie() const {
+    if (const BikeController* second = bikeScript())
+        return second->wheelie || second->isFrontWheelInAir;
     const BikeControl* bike = target.tryGet<BikeControl>();
     return bike && bike->Wheelie > kTrickAngle;
 }
 
 bool BikeCamera::inEndo() const {
+    if (const BikeController* second = bikeScript())
+        return second->endoo;
     const BikeControl* bike = target.tryGet<BikeControl>();
     return bike && bike->Endo > kTrickAngle;
 }

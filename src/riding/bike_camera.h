@@ -4,6 +4,7 @@
 
 namespace kickstand {
 
+class BikeController;
 class Rigidbody;
 
 /// The ride's camera, on "Main Camera": follows the bike in one of four modes.
@@ -47,6 +48,21 @@ public:
     /// Lights the nitro button.
     void nitro(float amount);
 
+    // The controls of a `BikeController`. On any other bike they do nothing.
+    void BikeAccelForward(float amount);
+    void BikeAccelBack(float amount) { BikeAccelForward(amount); }
+    void BikeShift(bool Shifting);   ///< The wheelie.
+    void BikeShift2(bool Shifting2); ///< The endo.
+    void clutchii(int hyppyvoimaa);  ///< 1 charges the jump.
+    void clutchii2();                ///< Jumps.
+    void kaytakaasu();               ///< "Use the throttle": a blip of the revs.
+
+    void BikeAccelForward22() {}
+    void startraceee() {}
+    void BikeSteer(float /*amount*/) {}
+    void BikeHandBrake(bool /*HBrakeing*/) {}
+    void ShowBikeUI() {}
+
 private:
     void bindBike();
     void takeUpMode();
@@ -58,6 +74,7 @@ private:
     void easePitch(float goal);
     void turnTowards(Object guide);
 
+    BikeController* bikeScript() const;
     bool inWheelie() const;
     bool inEndo() const;
 

@@ -1,7 +1,9 @@
 #include "riding/throttle_input.h"
 
 #include "platform/prefs/prefs.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "riding/bike_camera.h"
 #include "shared/keys.h"
 
 namespace kickstand {
@@ -40,6 +42,16 @@ void throttlesettings::change() {
     find<Text>("throttletext").setText(isslider ? kSliderCaption : kButtonCaption);
     prefs().setInt(keys::throttleIsSlider, isslider);
     send("findparts");
+}
+
+void gasslider::changeevaluee() {
+    cameraa.get<BikeCamera>().BikeAccelForward(object().get<Slider>().value());
+}
+
+void gasslider::exittt() {
+    object().get<Slider>().setValue(0);
+    cameraa.get<BikeCamera>().BikeAccelForward(0);
+    cameraa.get<BikeCamera>().BikeAccelForward22();
 }
 
 } // namespace kickstand

@@ -17,6 +17,17 @@ public:
     void change();
 };
 
+/// Passes the throttle slider beside it on to the camera's forwarder.
+class gasslider : public Behaviour {
+public:
+    Object cameraa; ///< The camera.
+
+    void changeevaluee();
+
+    /// The finger has let go.
+    void exittt();
+};
+
 class gaspedal : public Behaviour {};
 
 } // namespace kickstand

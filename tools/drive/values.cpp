@@ -7,6 +7,7 @@
 #include "platform/ui/ui.h"
 #include "platform/world.h"
 #include "riding/bike_control.h"
+#include "riding/second_bike/bike_controller.h"
 #include "shared/number_text.h"
 
 #include <fmt/core.h>
@@ -32,13 +33,25 @@ std::string shownText(Object object) {
     return (texts.empty() ? object.get<Text>() : *texts.front()).text();
 }
 
-std::string bikeText(const BikeControl& bike, std::string_view reading) {
-    const std::pair<std::string_view, float> readings[] = {{"speed", bike.speed},
-                                                           {"wheelie", bike.Wheelie},
-                                                           {"endo", bike.Endo},
-                                                           {"gear", float(bike.currentGear)},
-                                                           {"crashed", float(bike.crash)}};
-    for (const auto& [name, value] : readings)
+using Readings = std::vector<std::pair<std::string_view, float>>;
+
+Readings readingsOf(Object object) {
+    if (const auto* bike = object.tryGet<BikeController>())
+        return {{"speed", bike->bikeSpeed},
+                {"wheelie", bike->isFrontWheelInAir ? std::max(bike->noseUp(), 0.0f) : 0},
+                {"endo", bike->isBackWheelInAir ? std::max(-bike->noseUp(), 0.0f) : 0},
+                {"gear", float(bike->CurrentGear + 1)},
+                {"crashed", float(bike->crashed)}};
+    const BikeControl& bike = object.get<BikeControl>();
+    return {{"speed", bike.speed},
+            {"wheelie", bike.Wheelie},
+            {"endo", bike.Endo},
+            {"gear", float(bike.currentGear)},
+            {"crashed", float(bike.crash)}};
+}
+
+std::string bikeText(Object bike, std::string_view reading) {
+    for (const auto& [name, value] : readingsOf(bike))
         if (name == reading)
             return plainText(value);
     throw Failure(fmt::format("a bike has no value \"{}\"", reading));
@@ -69,7 +82,7 @@ std::string Driver::value(std::string_view name) {
     if (kind == "onscreen")
         return flagText(scene.tryFind(subject) && world_.ui().isOnScreen(scene.find(subject)));
     if (kind == "bike")
-        return bikeText(scene.find("mopo").get<BikeControl>(), subject);
+        return bikeText(scene.find("mopo"), subject);
     if (kind == "x" || kind == "y" || kind == "z")
         return plainText(scene.find(subject).position()[kind[0] - 'x']);
     throw Failure(fmt::format("there is no value \"{}\"", name));

@@ -7,13 +7,10 @@
 namespace kickstand {
 namespace {
 
-constexpr float kBumpTravel = 0.05f;
-
 /// Once a lean has lowered the axles this far, they no longer rise to meet the upright wheels of the physics.
 constexpr float kFullLeanDrop = 0.01f;
 
 constexpr float kShadowReach = 8;      ///< Metres of height at which the shadow has shrunk to nothing.
-constexpr float kSpeedFigure = 2.5f;   ///< The speedometer's reading at a metre a second.
 constexpr float kBeamSteering = 0.25f; ///< The share of the bars' turn that an axle with two wheels follows.
 
 /// Degrees by which a direction in the bike's plane rises towards the rear.
@@ -36,8 +33,8 @@ std::optional<RayHit> groundBelow(Object bike, Vec3 point) {
 
 } // namespace
 
-BikeLinkage::BikeLinkage(const BikeRig& rig, float dialRange)
-    : rig_(rig), dialRange_(dialRange), bodyRest_(rig.mainBody.localPosition()),
+BikeLinkage::BikeLinkage(const BikeRig& rig, const LinkageSettings& settings)
+    : rig_(rig), settings_(settings), bodyRest_(rig.mainBody.localPosition()),
       frontAxleRest_(rig.axleFront.localPosition()), rearAxleRest_(rig.axleBack.localPosition()),
       shockFoot_(
           rig.swingarm.inverseTransformPoint(rig.shock.position() + rig.shock.forward() * rig.shockLength)) {}
@@ -45,7 +42,7 @@ BikeLinkage::BikeLinkage(const BikeRig& rig, float dialRange)
 void BikeLinkage::lateUpdate() {
     const float height = groundShadow();
     const float drop = leanOnTyres();
-    limitTravel(lerp(kBumpTravel, -height, drop / kFullLeanDrop));
+    limitTravel(lerp(settings_.bumpTravel, -height, drop / kFullLeanDrop));
     followRearAxle();
     turnNeedle();
     if (rig_.frontTrack > 0)
@@ -99,7 +96,7 @@ void BikeLinkage::followRearAxle() const {
 
 void BikeLinkage::turnNeedle() const {
     if (const Rigidbody* body = rig_.root.tryGet<Rigidbody>()) {
-        const float share = length(body->velocity()) * kSpeedFigure / dialRange_;
+        const float share = length(body->velocity()) * settings_.speedFigure / settings_.dialRange;
         rig_.needle.setLocalEulerAngles({0, 0, lerp(kDialSweep / 2, -kDialSweep / 2, share)});
     }
 }

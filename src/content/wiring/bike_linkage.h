@@ -5,13 +5,18 @@
 
 namespace kickstand {
 
+struct LinkageSettings {
+    float dialRange = 100;    ///< The highest figure on the speedometer.
+    float speedFigure = 2.5f; ///< Its reading at a metre a second.
+    float bumpTravel = 0.05f; ///< How far a wheel can rise above its rest.
+};
+
 /// Keeps a ridden bike in one piece, for the eye alone. The physics turns the body about the rear axle and
 /// lets the wheels hang far below it; this leans it on its tyres instead, holds the wheels within their
 /// travel, and makes the swingarm, the shock, the speedometer and the blob shadow follow.
 class BikeLinkage : public Behaviour {
 public:
-    /// `dialRange` is the highest figure on the speedometer.
-    BikeLinkage(const BikeRig& rig, float dialRange);
+    BikeLinkage(const BikeRig& rig, const LinkageSettings& settings);
 
     void lateUpdate() override;
 
@@ -29,7 +34,7 @@ private:
     void turnNeedle() const;
 
     BikeRig rig_;
-    float dialRange_;
+    LinkageSettings settings_;
 
     // At rest, each in its parent's space.
     Vec3 bodyRest_, frontAxleRest_, rearAxleRest_;

@@ -1,6 +1,12 @@
 #include "content/wiring/ridden_bike.h"
 
+#include "platform/core/scene.h"
+#include "platform/world.h"
+#include "riding/bike_camera.h"
 #include "riding/bike_control.h"
+#include "riding/second_bike/bike_controller.h"
+#include "riding/second_bike/control_hub.h"
+#include "riding/second_bike/feedback.h"
 
 namespace kickstand {
 
@@ -112,11 +118,84 @@ private:
     bool runOver_ = false;
 };
 
+/// Worked through the camera's forwarders. The clutch is its jump.
+class RiddenBikeController final : public RiddenBike {
+public:
+    explicit RiddenBikeController(BikeController& bike)
+        : bike_(bike), camera_(bike.world().scene().find("Main Camera").get<BikeCamera>()),
+          scenario_(bike.world().scene().find("gameScenario")) {}
+
+    bool exists() const override { return bool(bike_); }
+
+    void control(const RideInput& input) override {
+        if (bike_->crashed)
+            return abandon();
+        if (held_.clutch && !input.clutch)
+            camera_->clutchii2();
+        hold(input);
+    }
+
+    void abandon() override {
+        hold({});
+        bike_->hyppylaskuri = 0;
+    }
+
+    void shiftUp() override {}
+    void shiftDown() override {}
+    bool fireNitro() override { return false; }
+
+    BikeReadings readings() const override {
+        const bool charged = bike_->hyppylaskuri == BikeController::kFullCharge;
+        return {.speed = bike_->bikeSpeed,
+                .gear = std::to_string(bike_->CurrentGear + 1),
+                .revs = inverseLerp(0, scenario_.get<SpeedoMeter>().topRPM, bike_->EngineRPM),
+                .turnsNeedle = true,
+                .launch = charged ? BikeReadings::Launch::Wheelie : BikeReadings::Launch::Nothing};
+    }
+
+private:
+    /// Anything less than full throttle would not drive, so the slider is full from here up.
+    static constexpr float kOpensFrom = 0.3f;
+
+    /// Any negative throttle brakes alike; this one also reverses at a walking pace.
+    static constexpr float kBraking = -6;
+
+    static constexpr float kBlipTime = 2 * kStepTime;
+
+    void hold(const RideInput& input) {
+        // The bike takes back its weight and its grip only while the throttle is shut, so the end of a trick
+        // shuts it for a moment.
+        const float now = bike_->world().clock().levelTime();
+        if ((held_.leanBack && !input.leanBack) || (held_.leanForward && !input.leanForward) ||
+            (held_.brake && !input.brake))
+            shutUntil_ = now + kBlipTime;
+        const bool open = input.throttle >= kOpensFrom && now >= shutUntil_;
+
+        if (input.brake)
+            camera_->BikeAccelBack(kBraking);
+        else
+            camera_->BikeAccelForward(open);
+        camera_->BikeShift(input.leanBack);
+        camera_->BikeShift2(input.leanForward);
+        camera_->clutchii(input.clutch);
+        scenario_.get<controlHub>().VerticalMassShift = float(input.leanForward) - float(input.leanBack);
+        held_ = input;
+    }
+
+    Ref<BikeController> bike_;
+    Ref<BikeCamera> camera_;
+    Object scenario_;
+    RideInput held_;
+    float shutUntil_ = 0;
+};
+
 } // namespace
 
 std::unique_ptr<RiddenBike> RiddenBike::of(Object bike) {
     if (auto* first = bike.tryGet<BikeControl>())
         return std::make_unique<RiddenBikeControl>(*first);
+    if (auto* second = bike.tryGet<BikeController>())
+        return std::make_unique<RiddenBikeController>(*second);
     return nullptr;
 }
 

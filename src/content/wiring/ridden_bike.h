@@ -19,7 +19,8 @@ struct RideInput {
 struct BikeReadings {
     float speed = 0; ///< The game's speed figure.
     std::string gear = "N";
-    float revs = 0; ///< 0..1 of the dial.
+    float revs = 0;           ///< 0..1 of the dial.
+    bool turnsNeedle = false; ///< The bike has a `SpeedoMeter` for that.
 
     /// What letting the clutch go would do.
     enum class Launch { Nothing, Wheelie, Wheelspin } launch = Launch::Nothing;

@@ -51,10 +51,11 @@ void RideInstruments::showDial(const BikeReadings& readings) {
     constexpr Color kLaunchColors[] = {colors::white, theme::gold, theme::accent};
     speed->setText(std::to_string(roundToInt(readings.speed)));
     gear->setText(readings.gear);
-    shownRevs_ = lerp(shownRevs_, clamp01(readings.revs), kNeedleEase);
+    shownRevs_ = lerp(shownRevs_, clamp01(readings.revs), readings.turnsNeedle ? 1 : kNeedleEase);
     revs->fillAmount = shownRevs_;
     revs->color = kLaunchColors[int(readings.launch)];
-    needle.setLocalEulerAngles({0, 0, lerp(kNeedleAtRest, kNeedleAtTop, shownRevs_)});
+    if (!readings.turnsNeedle)
+        needle.setLocalEulerAngles({0, 0, lerp(kNeedleAtRest, kNeedleAtTop, shownRevs_)});
 }
 
 void RideInstruments::showCoins() {

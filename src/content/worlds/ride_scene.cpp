@@ -6,6 +6,7 @@
 #include "content/sounds/sound_objects.h"
 #include "content/wiring/first_bike.h"
 #include "content/wiring/ride_lens.h"
+#include "content/wiring/second_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
@@ -71,7 +72,6 @@ void buildRide(Scene& scene, const RideSettings& settings) {
     addTurboSound(scene);
     addMusic(scene);
 
-    scene.create("gameScenario");
     scene.create("reset zone", {0, settings.resetHeight - kResetZoneSize.y / 2, 0})
         .setTag("nollaus")
         .setLayer(kSinkLayer)
@@ -80,6 +80,7 @@ void buildRide(Scene& scene, const RideSettings& settings) {
     addSkidMarks(scene);
     addSpawner(scene, settings);
     const Object canvas = buildRideScreen(scene);
+    addGameScenario(scene);
     addAnalytics(canvas);
 }
 

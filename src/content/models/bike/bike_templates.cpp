@@ -9,6 +9,7 @@
 #include "content/wiring/bike_linkage.h"
 #include "content/wiring/display_rider.h"
 #include "content/wiring/first_bike.h"
+#include "content/wiring/second_bike.h"
 #include "platform/world.h"
 #include "riding/bike_lights.h"
 #include "shared/keys.h"
@@ -18,9 +19,16 @@ namespace kickstand {
 namespace {
 
 void equipForRiding(const BikeRig& rig, const BikeModel& model) {
-    fitFirstBike(rig, model);
-    addRider(rig);
-    rig.root.add<BikeLinkage>(rig, float(dialRange(model)));
+    LinkageSettings linkage{.dialRange = float(dialRange(model))};
+    if (hasSecondPhysics(model.number)) {
+        fitSecondBike(rig, model);
+        linkage.speedFigure = 3.6f;
+        linkage.bumpTravel = 0.4f * rig.wheelRadius;
+    } else {
+        fitFirstBike(rig, model);
+        addRider(rig);
+    }
+    rig.root.add<BikeLinkage>(rig, linkage);
 }
 
 void addModelRecord(Object root, const BikeModel& model) {

@@ -35,6 +35,11 @@ struct BikeModel {
     std::shared_ptr<const BikeLook> look;
 };
 
+/// Whether a model is ridden with `BikeController` rather than `BikeControl`.
+constexpr bool hasSecondPhysics(int model) {
+    return model >= 9 && model <= 13;
+}
+
 /// Every model, in the order of their numbers. It is read once for each world.
 const std::vector<BikeModel>& bikeCatalogue(Assets& assets);
 

@@ -6,6 +6,7 @@
 #include "content/models/rider/ragdoll.h"
 #include "platform/world.h"
 #include "riding/bike_animation.h"
+#include "riding/second_bike/biker_anim.h"
 
 namespace kickstand {
 
@@ -31,6 +32,25 @@ Object addRider(const BikeRig& rig) {
     addHeadView(player, skeleton, saddle);
     player.add<BikeAnimation>().player = player;
     return player;
+}
+
+BikerAnim& addBiker(const BikeRig& rig) {
+    constexpr Vec3 kGaze{0, 0.6f, 10}; // from the seat
+    const Saddle saddle = saddleOf(rig);
+    const Vec3 seat = rig.root.transformPoint(rig.seat);
+    const Object rider = rig.mainBody2.addChild("Tolvan_A").setPosition(seat);
+    const Skeleton skeleton = addFigure(rider, wornOutfit(rider.world().prefs()));
+    seatFigure(rider, skeleton, saddle);
+    addHeadView(rider, skeleton, saddle);
+
+    const auto buildDoll = [](Object root) { addRagdoll(addFigure(root, wornOutfit(root.world().prefs()))); };
+    return rider.add<BikerAnim>(
+        BikerAnimSettings{.bikeRideOn = rig.root,
+                          .camPoint = rig.root.addChild("gaze", rig.seat + kGaze),
+                          .IK_rightHandTarget = rig.rightHand.addChild("wrist"),
+                          .IK_leftHandTarget = rig.leftHand,
+                          .ragDoll = {"char_ragDoll", buildDoll},
+                          .fakeCharPhysJoint = rig.mainBody2.addChild("seat joint").setPosition(seat)});
 }
 
 } // namespace kickstand

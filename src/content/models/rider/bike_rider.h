@@ -4,6 +4,7 @@
 
 namespace kickstand {
 
+class BikerAnim;
 struct BikeRig;
 
 /// Measures a bike for its rider.
@@ -11,5 +12,8 @@ Saddle saddleOf(const BikeRig& rig);
 
 /// Seats "Player", with `BikeAnimation`, a ragdoll and the stored outfit, on a bike that has `BikeControl`.
 Object addRider(const BikeRig& rig);
+
+/// Seats "Tolvan_A", in the stored outfit, on a bike that has `BikeController`.
+BikerAnim& addBiker(const BikeRig& rig);
 
 } // namespace kickstand

@@ -7,6 +7,7 @@
 #include "platform/core/scene.h"
 #include "platform/world.h"
 #include "riding/bike_camera.h"
+#include "riding/throttle_input.h"
 
 namespace kickstand {
 
@@ -176,7 +177,10 @@ private:
         addLabel(grip, "caption", "GAS", {}, {.style = {Font::Heading, 24, theme::window, 0.05f}});
         Slider& slider = track.add<Slider>(SliderSettings{
             .size = kSize, .direction = Direction::Vertical, .inset = kInset, .fill = fill, .handle = grip});
-        slider.onRelease.add(controls_, [&slider] { slider.setValue(0); });
+        auto& forwarder = track.add<gasslider>();
+        forwarder.cameraa = track.world().scene().find("Main Camera");
+        slider.onValueChanged.add(forwarder, [&forwarder](float) { forwarder.changeevaluee(); });
+        slider.onRelease.add(forwarder, &gasslider::exittt);
         controls_.throttleSlider = slider;
 
         Button& cap = addButton(

@@ -1,5 +1,6 @@
 #include "content/screens/garage/windows/windows.h"
 
+#include "content/models/bike/catalogue.h"
 #include "garage/menu_hub.h"
 #include "garage/ride_buttons.h"
 #include "modes/road/road_demos.h"
@@ -8,6 +9,7 @@
 #include "shared/keys.h"
 #include "shared/number_text.h"
 #include "shared/scenes.h"
+#include "shared/stored.h"
 
 #include <algorithm>
 
@@ -125,6 +127,24 @@ bool isOffered(const RideCard& card, World& world) {
     return std::ranges::count(scenes, card.scene, &SceneRecipe::index) > 0;
 }
 
+/// The motocross and mini bikes know nothing of goals, laps or checkpoints.
+bool hasFinish(const RideCard& card) {
+    constexpr int kWithFinish[] = {kChallenges,          kCourse,          HubCase::DailyEvent,
+                                   HubCase::Town,        HubCase::Circuit, HubCase::DriftTrack,
+                                   HubCase::WheelieTrack};
+    return std::ranges::count(kWithFinish, card.action) > 0;
+}
+
+/// Each time the window opens, closes the card to such a bike and says why.
+void reserveForRoadBikes(Button& card, GarageWindow& choice) {
+    Text& footnote = card.object().child("footnote").get<Text>();
+    choice.onOpen.add(choice, [&card, &footnote, text = footnote.text(), color = footnote.color] {
+        card.interactable = !hasSecondPhysics(storedModel(card.world().prefs()));
+        footnote.setText(card.interactable ? text : "Not for motocross or mini bikes");
+        footnote.color = card.interactable ? color : theme::text;
+    });
+}
+
 void addChallengeCell(Object rows, Vec2 at, Vec2 size) {
     const Object cell = addGroup(rows, joined("challenge ", rows.childCount() + 1), at);
     addShape(cell, "tile", {},
@@ -221,6 +241,8 @@ void addRideWindows(const GarageFrame& frame) {
         if (footnote == kNoRecord)
             card.object().child("footnote").get<Text>().color = theme::mutedText.withAlpha(0.7f);
         bindCard(frame, card, ride.action, choice.window);
+        if (hasFinish(ride))
+            reserveForRoadBikes(card, choice.window);
     }
 }
 
