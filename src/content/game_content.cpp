@@ -2,9 +2,9 @@
 
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
+#include "content/screens/popups.h"
 #include "content/worlds/endless/demo_scenes.h"
 #include "content/worlds/endless/endless_road.h"
-#include "content/screens/popups.h"
 #include "content/worlds/main_ride.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "shared/scenes.h"

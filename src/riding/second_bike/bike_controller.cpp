@@ -1,6 +1,7 @@
 #include "riding/second_bike/bike_controller.h"
 
 #include "modes/hidden_item.h"
+#include "modes/road/endless_run.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
 #include "riding/bike_camera.h"
@@ -175,6 +176,8 @@ void BikeController::crash() {
     cameraa.get<BikeCamera>().ready = false;
     find("gamemenu").child(0).setActive(false); // there is no ride left to resume
     warnOfSteepness(false);
+    if (distanceCounter* meter = distanceCounter::ofRun(world()))
+        meter->tarkastaenkka();
 }
 
 void BikeController::onTriggerEnter(Object other) {
