@@ -48,7 +48,7 @@ TEST(Rider, FitsEveryKindOfBike) {
 }
 
 TEST(Rider, AWallThrowsHimOverItAndHeStaysWhereHeLands) {
-    Yard yard(kMotocross);
+    Yard yard;
     yard.addBlock("este", {80, 0, 0}, {0.5f, 0.8f, 20});
     yard.play("hold Accel\nuntil bike:crashed == 1 20\nexpect onscreen:restart == 1\nkey Escape\nwait "
               "4.5\nexpect timescale == 1");

@@ -160,10 +160,8 @@ void BikeController::standUp() {
 void BikeController::checkForCrash() {
     if (pitch() >= crashAngle03 && pitch() <= crashAngle04 && !hyppasi && !touchtoramp)
         crash();
-    if (crashed) {
-        find("gamemenu").setLocalPosition({});
+    if (crashed)
         coll_rearWheel->motorTorque = 0;
-    }
 }
 
 void BikeController::crash() {
@@ -174,7 +172,7 @@ void BikeController::crash() {
     CoM.setLocalPosition({0, CoMWhenCrahsed, 0});
     applyCentre();
     cameraa.get<BikeCamera>().ready = false;
-    find("gamemenu").child(0).setActive(false); // there is no ride left to resume
+    find("gamemenu").setLocalPosition({}).child(0).setActive(false); // there is no ride left to resume
     warnOfSteepness(false);
     if (distanceCounter* meter = distanceCounter::ofRun(world()))
         meter->tarkastaenkka();
