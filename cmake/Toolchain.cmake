@@ -11,7 +11,9 @@ add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds -Wno-
 option(KICKSTAND_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 if(KICKSTAND_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=address,undefined -Wl,--export-dynamic-symbol=dlclose)
+    add_library(keep_drivers OBJECT tests/sanitize/keep_drivers.cpp)
+    link_libraries(keep_drivers)
 endif()
 
 find_program(CCACHE ccache)

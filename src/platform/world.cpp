@@ -105,6 +105,7 @@ void World::loadRequestedScene() {
     loaded_ = std::exchange(requested_, nullptr);
     scene_->clear();
     clock_.beginScene();
+    assets_.beginScene();
     physics_->beginScene();
     navigation_->beginScene();
     graphics_->beginScene();
@@ -114,6 +115,8 @@ void World::loadRequestedScene() {
     inFrame_ = true; // an `awake` that asks for yet another scene gets it after the first frame
     scene_->build([&] { loaded_->build(*scene_); });
     inFrame_ = false;
+    assets_.dropUnused();
+    returnFreeMemory();
 }
 
 } // namespace kickstand

@@ -43,7 +43,7 @@ TEST_F(BikeSpawn, PopupsShowTheirTextAndLiveTheirSteps) {
     for (const Case& popup : {Case{&bikespawn::spawncoins, "+200", 51},
                               Case{&bikespawn::spawnstuntcoins5, "200+ Tail to ground!", 51},
                               Case{&bikespawn::spawncoinslap, "Laptime: .5 S.\n+10k coins", 201}}) {
-        (spawner.*popup.spawn)();
+        std::invoke(popup.spawn, spawner);
         EXPECT_EQ(canvas.child(0).get<Text>().text(), popup.text);
         const double born = world.clock().levelTime();
         ASSERT_TRUE(world.runUntil([&] { return canvas.childCount() == 0; }, 10));

@@ -8,21 +8,35 @@
 
 namespace kickstand {
 
-/// Meshes, textures, materials, clips and tables: each made on first use and kept for the life of the world.
+/// Meshes, textures, materials, clips and tables, each made on first use. One lasts through the scene that
+/// asks for it and the scene after, and for as long as anything holds it.
 class Assets {
 public:
     /// The asset of that name and type; `make` returns it by value if it does not exist yet.
     template <class Make, class T = std::invoke_result_t<Make>>
     std::shared_ptr<T> get(std::string_view name, Make&& make) {
-        StringMap<std::shared_ptr<void>>& shelf = shelves_[typeid(T).name()];
+        Shelf& shelf = shelves_[typeid(T).name()];
         auto kept = shelf.find(name);
         if (kept == shelf.end())
-            kept = shelf.emplace(name, std::shared_ptr<T>(new T(make()))).first;
-        return std::static_pointer_cast<T>(kept->second);
+            kept = shelf.emplace(name, Entry{std::shared_ptr<T>(new T(make()))}).first;
+        kept->second.lastScene = scene_;
+        return std::static_pointer_cast<T>(kept->second.asset);
     }
 
+    void beginScene() { ++scene_; }
+
+    /// For when the new scene is built, and has asked for what it needs.
+    void dropUnused();
+
 private:
-    std::unordered_map<std::string_view, StringMap<std::shared_ptr<void>>> shelves_;
+    struct Entry {
+        std::shared_ptr<void> asset;
+        int lastScene = 0;
+    };
+    using Shelf = StringMap<Entry>;
+
+    std::unordered_map<std::string_view, Shelf> shelves_;
+    int scene_ = 0;
 };
 
 } // namespace kickstand

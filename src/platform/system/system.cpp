@@ -2,6 +2,7 @@
 
 #include <SDL_filesystem.h>
 #include <SDL_misc.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,12 @@ std::string readDataFile(std::string_view name) {
     if (!file)
         throw std::runtime_error("cannot read " + path + ": the game is not completely installed");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string defaultProfileFolder() {

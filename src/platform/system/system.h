@@ -32,6 +32,9 @@ private:
 /// The contents of a file in the game's `data/` folder. Throws if it cannot be read.
 std::string readDataFile(std::string_view name);
 
+/// Hands freed memory back to the system, which the allocator does not do by itself.
+void returnFreeMemory();
+
 /// Where this user's saved game lives unless another folder is named.
 std::string defaultProfileFolder();
 

@@ -207,5 +207,19 @@ TEST(Scene, ALoadWaitsForTheEndOfTheFrameAndStartsUnpaused) {
     EXPECT_EQ(world.clock().timeScale(), 1);
 }
 
+TEST(Scene, AnAssetOutlastsOneOtherSceneOrItsLastHolder) {
+    Content content;
+    content.addScene(0, "empty", [](Scene&) {});
+    TestWorld world(content);
+    const std::weak_ptr<int> loose = world.assets().get("loose", [] { return 1; });
+    const std::shared_ptr<int> held = world.assets().get("held", [] { return 2; });
+
+    world.loadScene(0);
+    EXPECT_FALSE(loose.expired());
+    world.loadScene(0);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_EQ(world.assets().get("held", [] { return 3; }), held);
+}
+
 } // namespace
 } // namespace kickstand

@@ -1,0 +1,12 @@
+#include "platform/core/assets.h"
+
+namespace kickstand {
+
+void Assets::dropUnused() {
+    for (auto& [type, shelf] : shelves_)
+        std::erase_if(shelf, [&](const auto& kept) {
+            return kept.second.lastScene < scene_ - 1 && kept.second.asset.use_count() == 1;
+        });
+}
+
+} // namespace kickstand
