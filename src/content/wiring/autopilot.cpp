@@ -170,7 +170,10 @@ float Autopilot::safeSpeed(const Route& route, Vec3 position) const {
         safe = std::min(safe, std::sqrt(speed * speed + 2 * kDeceleration * std::max(within, 0.0f)));
     };
     float ahead = -Leg(route, leg_).progress(position);
-    for (int index = leg_; index < leg_ + route.legCount() && ahead < kPlanningDistance; ++index) {
+    // Nothing further than the braking distance from the speed found so far can lower it.
+    const auto mayMatter = [&] { return 2 * kDeceleration * (ahead - kCornerEntry) <= safe * safe; };
+    for (int index = leg_; index < leg_ + route.legCount() && ahead < kPlanningDistance && mayMatter();
+         ++index) {
         const Leg leg(route, index);
         ahead += leg.span;
         if (!route.looped && index + 1 == route.legCount()) {

@@ -3,6 +3,7 @@
 #include "content/models/bike/materials.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "shared/layers.h"
 
 namespace kickstand {
 namespace {
@@ -10,7 +11,10 @@ namespace {
 /// Once a lean has lowered the axles this far, they no longer rise to meet the upright wheels of the physics.
 constexpr float kFullLeanDrop = 0.01f;
 
-constexpr float kShadowReach = 8;      ///< Metres of height at which the shadow has shrunk to nothing.
+constexpr float kShadowReach = 8; ///< Metres of height at which the shadow has shrunk to nothing.
+constexpr int kFramesPerLook = 3; ///< How often a ray looks for the ground below.
+constexpr float kSteepestGround =
+    0.2f; ///< The least upward part of a ground normal that a plane is followed by.
 constexpr float kBeamSteering = 0.25f; ///< The share of the bars' turn that an axle with two wheels follows.
 
 /// Degrees by which a direction in the bike's plane rises towards the rear.
@@ -18,12 +22,16 @@ float riseOf(Vec3 direction) {
     return degrees(std::atan2(direction.y, -direction.z));
 }
 
+/// What a bike's shadow falls on: everything but bikes and people.
+constexpr LayerMask kGroundLayers = kAllLayers & ~(layerBit(kBikeLayer) | layerBit(kPeopleLayer));
+
 /// The ground below a point, seen through the bike's own colliders.
 std::optional<RayHit> groundBelow(Object bike, Vec3 point) {
     constexpr int kMostOwnColliders = 4;
     constexpr float kIntoCollider = 0.01f;
     for (int tries = 0; tries <= kMostOwnColliders; ++tries) {
-        const std::optional<RayHit> hit = bike.world().physics().raycast({point, -kUp}, kShadowReach);
+        const std::optional<RayHit> hit =
+            bike.world().physics().raycast({point, -kUp}, kShadowReach, kGroundLayers);
         if (!hit || hit->object.root() != bike.root())
             return hit;
         point = hit->point - kUp * kIntoCollider;
@@ -49,14 +57,22 @@ void BikeLinkage::lateUpdate() {
         rig_.axleFront.setRotation(nlerp(rig_.mainBody2.rotation(), rig_.steer.rotation(), kBeamSteering));
 }
 
-float BikeLinkage::groundShadow() const {
+float BikeLinkage::groundShadow() {
     const Vec3 hubHeight = rig_.root.transformPoint({0, rig_.wheelRadius, 0});
-    const std::optional<RayHit> ground = groundBelow(rig_.root, hubHeight);
-    const float height = ground ? ground->distance - rig_.wheelRadius : kShadowReach;
-    rig_.shadow.setLocalScale(Vec3(lerp(1, 0.01f, height / kShadowReach)));
-    if (ground)
-        rig_.shadow.setPose({ground->point + ground->normal * 0.01f,
-                             fromToRotation(kUp, ground->normal) * euler(0, rig_.root.eulerAngles().y, 0)});
+    if (!ground_ || ++framesSinceLook_ >= kFramesPerLook) {
+        ground_ = groundBelow(rig_.root, hubHeight);
+        framesSinceLook_ = 0;
+    } else {
+        // Straight down from the hub to the plane of the ground that was found.
+        const float rise = dot(hubHeight - ground_->point, ground_->normal);
+        ground_->distance = rise / std::max(ground_->normal.y, kSteepestGround);
+        ground_->point = hubHeight - kUp * ground_->distance;
+    }
+    const float height = ground_ ? ground_->distance - rig_.wheelRadius : kShadowReach;
+    rig_.shadow.setLocalScale(Vec3(lerp(1, 0.01f, clamp(height / kShadowReach, 0, 1))));
+    if (ground_)
+        rig_.shadow.setPose({ground_->point + ground_->normal * 0.01f,
+                             fromToRotation(kUp, ground_->normal) * euler(0, rig_.root.eulerAngles().y, 0)});
     return height;
 }
 

@@ -2,6 +2,9 @@
 
 #include "content/models/bike/bike_model.h"
 #include "platform/core/behaviour.h"
+#include "platform/physics/physics.h"
+
+#include <optional>
 
 namespace kickstand {
 
@@ -22,7 +25,7 @@ public:
 
 private:
     /// Lays the shadow on the ground, and returns how high the bike is above it.
-    float groundShadow() const;
+    float groundShadow();
 
     /// Returns how far the lean has lowered the axles.
     float leanOnTyres() const;
@@ -39,6 +42,10 @@ private:
     // At rest, each in its parent's space.
     Vec3 bodyRest_, frontAxleRest_, rearAxleRest_;
     Vec3 shockFoot_; ///< In the swingarm's space.
+
+    /// The ground found by the last look, whose plane stands in for it for a few frames.
+    std::optional<RayHit> ground_;
+    int framesSinceLook_ = 0;
 };
 
 } // namespace kickstand
