@@ -70,6 +70,8 @@ void distanceCounter::tarkastaenkka() {
         return;
     keepRecord();
     ended_ = true;
+    if (const Object cloud = tryFind("cloud"))
+        cloud.send("gotoleadernow4b"); // the day's ranking, with or without a new record
 }
 
 void distanceCounter::keepRecord() {

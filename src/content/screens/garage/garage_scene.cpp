@@ -47,6 +47,7 @@ void buildGarageScene(Scene& scene) {
     addStatisticsWindow(frame);
     addSettingsWindows(frame, home.settings);
     addNameWindow(frame);
+    addRankingsWindow(frame);
     addCoinShopWindow(frame);
     addCoinLabel(frame);
     addPrompts(frame.canvas);

@@ -185,6 +185,7 @@ Button& addBottomBar(HomeScreen& home, Object row, rendercamera& garage) {
     bindShow(*home.workshop, HubCase::BikeMenu);
     Button& achievements = addBarButton(bar, "openachievements", "Trophies", Icon::Trophy);
     bindShow(addBarButton(bar, "openstats", "Records", Icon::Timer), HubCase::Statistics);
+    bindShow(addBarButton(bar, "openrankings", "Rankings", Icon::Ranking), HubCase::WheelieRanking);
 
     home.ride = addGroup(row, "with a bike");
     Button& ride = addMainButton(home.ride, "gotoplay", "Ride", Icon::Play);

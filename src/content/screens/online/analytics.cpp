@@ -21,6 +21,7 @@ constexpr TrackedButton kTrackedButtons[] = {
     {"savepartsbutton", &eventtracker::ostaapartsin},
     {"savecolor", &eventtracker::ostaapaintin},
     {"openshopmenu", &eventtracker::rahaosto1},
+    {"openrankings", &eventtracker::rankinglistaan},
     {"graphics", &eventtracker::shadows},
     {"applygearbox", &eventtracker::experttiin},
     {"restart", &eventtracker::restart},

@@ -5,10 +5,21 @@
 
 namespace kickstand {
 
+class CloudAccount;
+class Scene;
+class Text;
+
 /// The garage's day counter, privacy notice, promo panel and rating prompt.
 void addPrompts(Object canvas);
 
 /// "eventtracker", bound to those of the canvas's buttons that have an event. Call it last.
 void addAnalytics(Object canvas);
+
+/// "cloud", with its waiting overlay, the bike pictures of its lists and rows of that width for `rows`, which
+/// is the content of a scroll list.
+CloudAccount& addCloudAccount(Scene& scene, Object rows, float rowWidth);
+
+/// "rankingtext", the lines of the endless list, at the top of a scroll list's content.
+Text& addRankingLines(Object list, float width);
 
 } // namespace kickstand

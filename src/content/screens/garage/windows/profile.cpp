@@ -2,6 +2,7 @@
 #include "content/screens/garage/windows/windows.h"
 
 #include "garage/menu_hub.h"
+#include "online/cloud_account.h"
 #include "platform/prefs/prefs.h"
 #include "shared/keys.h"
 
@@ -15,12 +16,30 @@ public:
     Ref<InputField> field;
     Ref<Button> save;
 
-    void load() { field->setText(prefs().getText(keys::playerName)); }
+    /// A ranking that asked for a name has put a new one in the field.
+    void load() {
+        if (!askingRanking())
+            field->setText(prefs().getText(keys::playerName));
+    }
+
     void edited(std::string name) { save->interactable = name.find_first_not_of(' ') != std::string::npos; }
 
     void store() {
+        if (CloudAccount* ranking = askingRanking())
+            return ranking->savename();
         prefs().setText(keys::playerName, field->text());
         setText("nametext", field->text());
+    }
+
+    void closed() {
+        if (CloudAccount* ranking = askingRanking())
+            ranking->forgetName();
+    }
+
+private:
+    CloudAccount* askingRanking() const {
+        CloudAccount* ranking = tryFind<CloudAccount>("cloud");
+        return ranking && ranking->awaitsName() ? ranking : nullptr;
     }
 };
 
@@ -62,6 +81,7 @@ void addNameWindow(const GarageFrame& frame) {
     editor.save->onClick.add(editor, &NameEditor::store);
     bindHide(*editor.save, HubCase::Name);
     window.window.onOpen.add(editor, &NameEditor::load);
+    window.window.onClose.add(editor, &NameEditor::closed);
 }
 
 void addCoinShopWindow(const GarageFrame& frame) {

@@ -33,6 +33,9 @@ void addAchievementsWindow(const GarageFrame& frame, Button& opener);
 void addStatisticsWindow(const GarageFrame& frame);
 void addSettingsWindows(const GarageFrame& frame, Button& opener);
 void addNameWindow(const GarageFrame& frame);
+
+/// The online rankings, and "cloud" that fills them.
+void addRankingsWindow(const GarageFrame& frame);
 void addCoinShopWindow(const GarageFrame& frame);
 
 } // namespace kickstand
