@@ -21,6 +21,7 @@ constexpr float kLeastRecord = 1;
 constexpr std::string_view kNoName = "Noname";
 constexpr std::string_view kNameGap = "    ";
 constexpr std::string_view kBestTime = "besttime8";
+constexpr std::string_view kEmptyList = "No records here yet";
 
 /// How a list shows its entries.
 enum class View {
@@ -122,27 +123,61 @@ void CloudAccount::begin(void (CloudAccount::*signIn)()) {
         opennamemenu();
 }
 
-void CloudAccount::gotoleadernow() { begin(&CloudAccount::loginpilveenjalatausldeader); }
-void CloudAccount::gotoleadernow3() { begin(&CloudAccount::loginpilveenjalatausldeader2); }
-void CloudAccount::gotoleadernow4() { begin(&CloudAccount::loginpilveenjalatausldeader3); }
-void CloudAccount::gotoleadernow4b() { begin(&CloudAccount::loginpilveenjalatausldeader3b); }
+void CloudAccount::gotoleadernow() {
+    begin(&CloudAccount::loginpilveenjalatausldeader);
+}
+void CloudAccount::gotoleadernow3() {
+    begin(&CloudAccount::loginpilveenjalatausldeader2);
+}
+void CloudAccount::gotoleadernow4() {
+    begin(&CloudAccount::loginpilveenjalatausldeader3);
+}
+void CloudAccount::gotoleadernow4b() {
+    begin(&CloudAccount::loginpilveenjalatausldeader3b);
+}
 
 // 2 and 3. The sign-in, with the waiting overlay up.
-void CloudAccount::loginpilveenjalatausldeader() { signInFor(&CloudAccount::OnLoginSuccess3); }
-void CloudAccount::loginpilveenjalatausldeader2() { signInFor(&CloudAccount::OnLoginSuccess3a); }
-void CloudAccount::loginpilveenjalatausldeader3() { signInFor(&CloudAccount::OnLoginSuccess3b); }
-void CloudAccount::loginpilveenjalatausldeader3b() { signInFor(&CloudAccount::OnLoginSuccess3c); }
-void CloudAccount::OnLoginSuccess3() { savetaleaderboard(); }
-void CloudAccount::OnLoginSuccess3a() { savetaleaderboard2(); }
-void CloudAccount::OnLoginSuccess3b() { savetaleaderboard2c(); }
-void CloudAccount::OnLoginSuccess3c() { savetaleaderboard2cc(); }
+void CloudAccount::loginpilveenjalatausldeader() {
+    signInFor(&CloudAccount::OnLoginSuccess3);
+}
+void CloudAccount::loginpilveenjalatausldeader2() {
+    signInFor(&CloudAccount::OnLoginSuccess3a);
+}
+void CloudAccount::loginpilveenjalatausldeader3() {
+    signInFor(&CloudAccount::OnLoginSuccess3b);
+}
+void CloudAccount::loginpilveenjalatausldeader3b() {
+    signInFor(&CloudAccount::OnLoginSuccess3c);
+}
+void CloudAccount::OnLoginSuccess3() {
+    savetaleaderboard();
+}
+void CloudAccount::OnLoginSuccess3a() {
+    savetaleaderboard2();
+}
+void CloudAccount::OnLoginSuccess3b() {
+    savetaleaderboard2c();
+}
+void CloudAccount::OnLoginSuccess3c() {
+    savetaleaderboard2cc();
+}
 
 // 4. The record, if there is one worth posting.
-void CloudAccount::savetaleaderboard() { post(Board::Wheelie, &CloudAccount::paivitanimi); }
-void CloudAccount::savetaleaderboard2() { post(Board::Drift, &CloudAccount::paivitanimi2); }
-void CloudAccount::savetaleaderboard2c() { post(Board::Endo, &CloudAccount::paivitanimi3c); }
-void CloudAccount::savetaleaderboard2cc() { post(Board::Endless, &CloudAccount::paivitanimi3cc); }
-void CloudAccount::savetaleaderboard2b() { post(Board::LapTime, &CloudAccount::paivitanimi3); }
+void CloudAccount::savetaleaderboard() {
+    post(Board::Wheelie, &CloudAccount::paivitanimi);
+}
+void CloudAccount::savetaleaderboard2() {
+    post(Board::Drift, &CloudAccount::paivitanimi2);
+}
+void CloudAccount::savetaleaderboard2c() {
+    post(Board::Endo, &CloudAccount::paivitanimi3c);
+}
+void CloudAccount::savetaleaderboard2cc() {
+    post(Board::Endless, &CloudAccount::paivitanimi3cc);
+}
+void CloudAccount::savetaleaderboard2b() {
+    post(Board::LapTime, &CloudAccount::paivitanimi3);
+}
 
 void CloudAccount::post(Board board, void (CloudAccount::*rename)()) {
     const Rules& rules = rulesOf(board);
@@ -169,11 +204,21 @@ void CloudAccount::post(Board board, void (CloudAccount::*rename)()) {
 }
 
 // 5. The name that the list shows: the name alone, or behind a code of the record's bike.
-void CloudAccount::paivitanimi() { rename(Board::Wheelie); }
-void CloudAccount::paivitanimi2() { rename(Board::Drift); }
-void CloudAccount::paivitanimi3c() { rename(Board::Endo); }
-void CloudAccount::paivitanimi3cc() { rename(Board::Endless); }
-void CloudAccount::paivitanimi3() { rename(Board::LapTime); }
+void CloudAccount::paivitanimi() {
+    rename(Board::Wheelie);
+}
+void CloudAccount::paivitanimi2() {
+    rename(Board::Drift);
+}
+void CloudAccount::paivitanimi3c() {
+    rename(Board::Endo);
+}
+void CloudAccount::paivitanimi3cc() {
+    rename(Board::Endless);
+}
+void CloudAccount::paivitanimi3() {
+    rename(Board::LapTime);
+}
 
 void CloudAccount::rename(Board board) {
     const Rules& rules = rulesOf(board);
@@ -202,9 +247,15 @@ void CloudAccount::afterName(Board board) {
 }
 
 // 6. A moment for the post to settle.
-Sequence CloudAccount::savettaa3cccc() { return waitThenRead(Board::Wheelie); }
-Sequence CloudAccount::savettaa3ccc() { return waitThenRead(Board::Endo); }
-Sequence CloudAccount::savettaa3cc() { return waitThenRead(Board::Endless); }
+Sequence CloudAccount::savettaa3cccc() {
+    return waitThenRead(Board::Wheelie);
+}
+Sequence CloudAccount::savettaa3ccc() {
+    return waitThenRead(Board::Endo);
+}
+Sequence CloudAccount::savettaa3cc() {
+    return waitThenRead(Board::Endless);
+}
 
 Sequence CloudAccount::waitThenRead(Board board) {
     co_await wait(kSettling);
@@ -212,11 +263,21 @@ Sequence CloudAccount::waitThenRead(Board board) {
 }
 
 // 7. The read.
-void CloudAccount::lataaleaderboard() { read(Board::Wheelie); }
-void CloudAccount::lataaleaderboard2() { read(Board::Drift); }
-void CloudAccount::lataaleaderboard3c() { read(Board::Endo); }
-void CloudAccount::lataaleaderboard3cc() { read(Board::Endless); }
-void CloudAccount::lataaleaderboard3() { read(Board::LapTime); }
+void CloudAccount::lataaleaderboard() {
+    read(Board::Wheelie);
+}
+void CloudAccount::lataaleaderboard2() {
+    read(Board::Drift);
+}
+void CloudAccount::lataaleaderboard3c() {
+    read(Board::Endo);
+}
+void CloudAccount::lataaleaderboard3cc() {
+    read(Board::Endless);
+}
+void CloudAccount::lataaleaderboard3() {
+    read(Board::LapTime);
+}
 
 void CloudAccount::read(Board board) {
     const Rules& rules = rulesOf(board);
@@ -246,7 +307,7 @@ void CloudAccount::show(Board board, const Leaderboard& result) {
         overlay.destroy();
     clearShowing();
     if (Text* status = tryFind<Text>("rankingstatus"))
-        status->setText("");
+        status->setText(result.entries.empty() ? kEmptyList : "");
 
     switch (rules.view) {
     case View::Rows: showRows(board, result); break;
@@ -302,7 +363,8 @@ void CloudAccount::showTextRows(Board board, const Leaderboard& result) {
     for (const Leaderboard::Entry& entry : result.entries) {
         const std::string value =
             board == Board::LapTime ? lapTimeText(entry.value) + " S." : std::to_string(entry.value);
-        log().info(joined(howmanys, ". ", entry.displayName, " ", std::to_string(entry.value), rules.entryEnd));
+        log().info(
+            joined(howmanys, ". ", entry.displayName, " ", std::to_string(entry.value), rules.entryEnd));
         preparedRow(howmanys).child(0).get<Text>().setText(
             joined(howmanys + 1, ". ", entry.displayName, " ", value));
         ++howmanys;

@@ -182,11 +182,11 @@ void showoptions2::fillStatistics() {
 
 void showoptions2::showRankingList() {
     find("dailyrankingmenu").child(0).setActive(true);
-    const std::string_view chain = shownumber == HubCase::WheelieRanking ? "gotoleadernow"
-                                   : shownumber == HubCase::DriftRanking ? "gotoleadernow3"
-                                   : shownumber == HubCase::EndoRanking  ? "gotoleadernow4"
+    const std::string_view chain = shownumber == HubCase::WheelieRanking   ? "gotoleadernow"
+                                   : shownumber == HubCase::DriftRanking   ? "gotoleadernow3"
+                                   : shownumber == HubCase::EndoRanking    ? "gotoleadernow4"
                                    : shownumber == HubCase::EndlessRanking ? "gotoleadernow4b"
-                                                                          : "";
+                                                                           : "";
     if (!chain.empty())
         find("cloud").send(chain);
 }

@@ -19,6 +19,9 @@ void addAnalytics(Object canvas);
 /// is the content of a scroll list.
 CloudAccount& addCloudAccount(Scene& scene, Object rows, float rowWidth);
 
+/// The day's endless list, which the end of a run on the endless road shows in the ride's menu.
+void addEndlessRanking(Scene& scene);
+
 /// "rankingtext", the lines of the endless list, at the top of a scroll list's content.
 Text& addRankingLines(Object list, float width);
 

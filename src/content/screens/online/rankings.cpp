@@ -65,9 +65,8 @@ void buildRow(Object root, float width) {
     const float left = -width / 2;
     Image& picture = addShape(root, "bike picture", {left + kPictureX, 0},
                               {.size = Vec2(44), .color = colors::white, .radius = kRound});
-    picture.sprite.texture = root.world().assets().get("unknown bike badge", [] {
-        return bikeBadge({.body = theme::raised, .accent = theme::mutedText});
-    });
+    picture.sprite.texture = root.world().assets().get(
+        "unknown bike badge", [] { return bikeBadge({.body = theme::raised, .accent = theme::mutedText}); });
     addIcon(picture.object(), Icon::Bike, {}, 26, theme::text.withAlpha(0.9f));
     auto& look = root.add<RankingRowLook>();
     look.back = back;
@@ -80,9 +79,8 @@ void buildRow(Object root, float width) {
 }
 
 void buildPreparedRow(Object root, float width) {
-    root.add<Image>(ImageSettings{.size = {width, kRowHeight},
-                                  .color = theme::raised.withAlpha(0.7f),
-                                  .radius = theme::buttonRadius});
+    root.add<Image>(ImageSettings{
+        .size = {width, kRowHeight}, .color = theme::raised.withAlpha(0.7f), .radius = theme::buttonRadius});
     addLabel(root, "entry", "", {0, 0},
              {.style = {Font::Bold, 22}, .size = {width - 48, 40}, .align = Align::Left});
 }
@@ -97,8 +95,9 @@ void buildWaiting(Object root) {
     const Vec2 badge{-152, 0};
     addShape(root, "ring", badge,
              {.size = Vec2(64), .color = theme::hairline, .fill = Fill::Radial, .arc = {.width = 6}});
-    addShape(root, "arc", badge,
-             {.size = Vec2(64), .color = theme::cool, .fill = Fill::Radial, .arc = {.sweep = 250, .width = 6}});
+    addShape(
+        root, "arc", badge,
+        {.size = Vec2(64), .color = theme::cool, .fill = Fill::Radial, .arc = {.sweep = 250, .width = 6}});
     addIcon(root, Icon::Ranking, badge, 32, theme::cool);
     addLabel(root, "waiting text", "Reaching the rankings...", {40, 0},
              {.style = {Font::Heading, 26}, .size = {304, 48}, .align = Align::Left});
@@ -115,7 +114,43 @@ public:
     }
 };
 
+/// In the ride's menu at the end of an endless run: the day's list takes the place of the settings once the
+/// run has handed its distance over, and keeps it until the next run.
+class DaysBestCard : public Behaviour {
+public:
+    Object settings;
+    Vec3 place;
+    Ref<Text> lines, status;
+
+    void lateUpdate() override {
+        const bool isInUse = !lines->text().empty() || !status->text().empty() ||
+                             !findTagged(CloudAccount::kWaitingTag).empty();
+        object().setLocalPosition(isInUse ? place : Vec3(kPutAway, 0.0f));
+        settings.setActive(!isInUse);
+    }
+};
+
 } // namespace
+
+void addEndlessRanking(Scene& scene) {
+    constexpr Vec2 kCard{320, 480};
+    constexpr float kListWidth = kCard.x - 32;
+    const Object menu = scene.find("gamemenu");
+    const Object settings = menu.child("settings");
+    const Object card = addPanel(menu, "days best", kPutAway, kCard).object();
+    addLabel(card, "heading", "TODAY'S LONGEST RUNS", {0, kCard.y / 2 - 32},
+             {.style = theme::tag, .size = {kListWidth, 24}, .align = Align::Left});
+    constexpr float kListHeight = kCard.y - 72;
+    ScrollView& list = addScrollList(card, "ranking list", {0, -24}, {kListWidth, kListHeight});
+    auto& look = card.add<DaysBestCard>();
+    look.settings = settings;
+    look.place = {settings.localPosition().x, settings.localPosition().y + 48 - 72, 0};
+    look.lines = addRankingLines(list.content(), kListWidth - 8);
+    look.status =
+        addLabel(card, "rankingstatus", "", {0, -24},
+                 {.style = {Font::Heading, 26, theme::mutedText}, .size = {kListWidth, 56}, .wrap = true});
+    addCloudAccount(scene, list.content(), kListWidth);
+}
 
 CloudAccount& addCloudAccount(Scene& scene, Object rows, float rowWidth) {
     CloudAccount& cloud = scene.create("cloud").add<CloudAccount>();
@@ -126,8 +161,8 @@ CloudAccount& addCloudAccount(Scene& scene, Object rows, float rowWidth) {
     cloud.firstrow = {0, -kRowHeight / 2, 0};
     cloud.rowstep = {0, -(kRowHeight + 8), 0};
     for (const BikeModel& model : bikeCatalogue(scene.world().assets()))
-        cloud.mopokuvat.push_back({scene.world().assets().get(fmt::format("bike badge {}", model.number),
-                                                              [&] { return bikeBadge(model.look->colors); })});
+        cloud.mopokuvat.push_back({scene.world().assets().get(
+            fmt::format("bike badge {}", model.number), [&] { return bikeBadge(model.look->colors); })});
     return cloud;
 }
 

@@ -1,5 +1,6 @@
 #include "content/worlds/endless/endless_road.h"
 
+#include "content/screens/online/online_screens.h"
 #include "content/screens/ride/start_hint.h"
 #include "content/screens/widgets.h"
 #include "content/wiring/autopilot.h"
@@ -105,6 +106,7 @@ void buildEndlessScene(Scene& scene) {
     scene.create("starter").add<StartAlongRoad>();
     buildEndlessRoad(scene.find("gameScenario"), kAutumn, scene.find("riding"));
     addStartHint(scene, "Endless road", "Ride as far as you can. One crash ends the run.");
+    addEndlessRanking(scene);
 }
 
 } // namespace kickstand

@@ -49,7 +49,9 @@ void addRankingsWindow(const GarageFrame& frame) {
     addRankingLines(list.content(), kListWidth - 2 * theme::margin);
     CloudAccount& cloud = addCloudAccount(frame.canvas.world().scene(), list.content(), kListWidth - 16);
     for (int row = 0; row < kPreparedRows; ++row)
-        frame.world().scene().instantiate(cloud.rankingrow)
+        frame.world()
+            .scene()
+            .instantiate(cloud.rankingrow)
             .setName(CloudAccount::kPreparedRowName)
             .setParent(list.content(), Keep::LocalPose)
             .setLocalPosition(cloud.firstrow + cloud.rowstep * float(row))
