@@ -46,8 +46,8 @@ void buildGarageScene(Scene& scene) {
     addAchievementsWindow(frame, home.achievements);
     addStatisticsWindow(frame);
     addSettingsWindows(frame, home.settings);
+    addRankingsWindow(frame); // the name window that a ranking may ask for covers it
     addNameWindow(frame);
-    addRankingsWindow(frame);
     addCoinShopWindow(frame);
     addCoinLabel(frame);
     addPrompts(frame.canvas);
