@@ -1,6 +1,7 @@
 #include "content/game_content.h"
 #include "drive/driver.h"
 #include "online/cloud_account.h"
+#include "online/ranking_view.h"
 #include "platform/ui/text.h"
 #include "server/server.h"
 #include "shared/keys.h"
@@ -46,25 +47,7 @@ public:
     std::string text(std::string_view name) { return driver_.value(joined("text:", name)); }
     CloudAccount& cloud() { return find("cloud").get<CloudAccount>(); }
 
-    /// Each entry that the window shows, in its order: the rows' place and text, and the lines.
-    std::vector<std::string> shown() {
-        std::vector<std::string> entries;
-        for (Object row : find("ranking list").child(0).children()) {
-            if (!row.activeInHierarchy())
-                continue;
-            if (row.name() == "rankingtext") {
-                std::istringstream lines(row.get<Text>().text());
-                for (std::string line; std::getline(lines, line);)
-                    if (!line.empty())
-                        entries.push_back(line);
-            } else if (row.name() == CloudAccount::kPreparedRowName) {
-                entries.push_back(row.child(0).get<Text>().text());
-            } else {
-                entries.push_back(row.child(1).get<Text>().text() + " " + row.child(2).get<Text>().text());
-            }
-        }
-        return entries;
-    }
+    std::vector<std::string> shown() { return shownEntries(scene()); }
 
     bool isWaiting() { return !scene().findTagged(CloudAccount::kWaitingTag).empty(); }
 
