@@ -51,7 +51,12 @@ void CloudAccount::OnLoginFailure(const std::string& report) {
     giveUp();
 }
 
+/// The list that was shown belongs to another ranking, or is about to change.
 void CloudAccount::showWaiting() {
+    clearShowing();
+    for (std::string_view line : {"mydailyscore", "rankingstatus"})
+        if (Text* text = tryFind<Text>(line))
+            text->setText("");
     const Object canvas = find("Canvas");
     instantiate(loading, canvas.pose())
         .setParent(canvas, Keep::LocalPose)
