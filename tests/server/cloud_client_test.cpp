@@ -136,6 +136,13 @@ TEST(CloudServer, AnswersItsHealthCheckAndRefusesWhatItCannotBound) {
     EXPECT_EQ(client.Get("/health")->status, 200);
     EXPECT_EQ(client.Get("/etc/passwd")->status, 404);
     EXPECT_EQ(client.Post("/v1/sign-in", std::string(1 << 20, 'x'), "application/json")->status, 413);
+    const std::string score = R"({"name":"driftscore","value":99})";
+    EXPECT_EQ(client.Post("/v1/statistic", score, "application/json")->status, 401);
+    EXPECT_EQ(
+        client.Post("/v1/statistic", {{"Authorization", "Basic QWxhZGRpbg=="}}, score, "application/json")
+            ->status,
+        401);
+    EXPECT_EQ(client.Post("/v1/sign-in", "not json", "text/plain")->status, 400);
     EXPECT_EQ(client.Post("/v1/sign-in", {{"Content-Encoding", "gzip"}}, "", "application/json")->status,
               411);
     EXPECT_THROW(Server({.port = server.address().port}), std::runtime_error);
