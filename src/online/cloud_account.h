@@ -99,6 +99,7 @@ private:
     void post(Board board, void (CloudAccount::*rename)());
     void rename(Board board);
     void afterName(Board board);
+    void readLater(Board board);
     void read(Board board);
 
     Sequence waitThenRead(Board board);

@@ -186,7 +186,7 @@ void CloudAccount::post(Board board, void (CloudAccount::*rename)()) {
         if (rules.withoutRecord == Next::ReadAtOnce)
             read(board);
         else
-            send(rules.wait);
+            readLater(board);
         return;
     }
     // A shorter lap ranks higher.
@@ -237,13 +237,18 @@ void CloudAccount::rename(Board board) {
 }
 
 void CloudAccount::afterName(Board board) {
-    const Rules& rules = rulesOf(board);
-    if (rules.afterName == Next::ReadAtOnce)
+    if (rulesOf(board).afterName == Next::ReadAtOnce)
         read(board);
-    else if (rules.view == View::TextRows)
+    else
+        readLater(board);
+}
+
+void CloudAccount::readLater(Board board) {
+    const std::string_view message = rulesOf(board).wait;
+    if (message.empty())
         run(waitThenRead(board)); // the drift list has no wait of its own to send
     else
-        send(rules.wait);
+        send(message);
 }
 
 // 6. A moment for the post to settle.
