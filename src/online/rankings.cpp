@@ -123,61 +123,33 @@ void CloudAccount::begin(void (CloudAccount::*signIn)()) {
         opennamemenu();
 }
 
-void CloudAccount::gotoleadernow() {
-    begin(&CloudAccount::loginpilveenjalatausldeader);
-}
-void CloudAccount::gotoleadernow3() {
-    begin(&CloudAccount::loginpilveenjalatausldeader2);
-}
-void CloudAccount::gotoleadernow4() {
-    begin(&CloudAccount::loginpilveenjalatausldeader3);
-}
-void CloudAccount::gotoleadernow4b() {
-    begin(&CloudAccount::loginpilveenjalatausldeader3b);
-}
+// clang-format off
+void CloudAccount::gotoleadernow()   { begin(&CloudAccount::loginpilveenjalatausldeader); }
+void CloudAccount::gotoleadernow3()  { begin(&CloudAccount::loginpilveenjalatausldeader2); }
+void CloudAccount::gotoleadernow4()  { begin(&CloudAccount::loginpilveenjalatausldeader3); }
+void CloudAccount::gotoleadernow4b() { begin(&CloudAccount::loginpilveenjalatausldeader3b); }
+// clang-format on
 
 // 2 and 3. The sign-in, with the waiting overlay up.
-void CloudAccount::loginpilveenjalatausldeader() {
-    signInFor(&CloudAccount::OnLoginSuccess3);
-}
-void CloudAccount::loginpilveenjalatausldeader2() {
-    signInFor(&CloudAccount::OnLoginSuccess3a);
-}
-void CloudAccount::loginpilveenjalatausldeader3() {
-    signInFor(&CloudAccount::OnLoginSuccess3b);
-}
-void CloudAccount::loginpilveenjalatausldeader3b() {
-    signInFor(&CloudAccount::OnLoginSuccess3c);
-}
-void CloudAccount::OnLoginSuccess3() {
-    savetaleaderboard();
-}
-void CloudAccount::OnLoginSuccess3a() {
-    savetaleaderboard2();
-}
-void CloudAccount::OnLoginSuccess3b() {
-    savetaleaderboard2c();
-}
-void CloudAccount::OnLoginSuccess3c() {
-    savetaleaderboard2cc();
-}
+// clang-format off
+void CloudAccount::loginpilveenjalatausldeader()   { signInFor(&CloudAccount::OnLoginSuccess3); }
+void CloudAccount::loginpilveenjalatausldeader2()  { signInFor(&CloudAccount::OnLoginSuccess3a); }
+void CloudAccount::loginpilveenjalatausldeader3()  { signInFor(&CloudAccount::OnLoginSuccess3b); }
+void CloudAccount::loginpilveenjalatausldeader3b() { signInFor(&CloudAccount::OnLoginSuccess3c); }
+void CloudAccount::OnLoginSuccess3()               { savetaleaderboard(); }
+void CloudAccount::OnLoginSuccess3a()              { savetaleaderboard2(); }
+void CloudAccount::OnLoginSuccess3b()              { savetaleaderboard2c(); }
+void CloudAccount::OnLoginSuccess3c()              { savetaleaderboard2cc(); }
+// clang-format on
 
 // 4. The record, if there is one worth posting.
-void CloudAccount::savetaleaderboard() {
-    post(Board::Wheelie, &CloudAccount::paivitanimi);
-}
-void CloudAccount::savetaleaderboard2() {
-    post(Board::Drift, &CloudAccount::paivitanimi2);
-}
-void CloudAccount::savetaleaderboard2c() {
-    post(Board::Endo, &CloudAccount::paivitanimi3c);
-}
-void CloudAccount::savetaleaderboard2cc() {
-    post(Board::Endless, &CloudAccount::paivitanimi3cc);
-}
-void CloudAccount::savetaleaderboard2b() {
-    post(Board::LapTime, &CloudAccount::paivitanimi3);
-}
+// clang-format off
+void CloudAccount::savetaleaderboard()    { post(Board::Wheelie, &CloudAccount::paivitanimi); }
+void CloudAccount::savetaleaderboard2()   { post(Board::Drift, &CloudAccount::paivitanimi2); }
+void CloudAccount::savetaleaderboard2c()  { post(Board::Endo, &CloudAccount::paivitanimi3c); }
+void CloudAccount::savetaleaderboard2cc() { post(Board::Endless, &CloudAccount::paivitanimi3cc); }
+void CloudAccount::savetaleaderboard2b()  { post(Board::LapTime, &CloudAccount::paivitanimi3); }
+// clang-format on
 
 void CloudAccount::post(Board board, void (CloudAccount::*rename)()) {
     const Rules& rules = rulesOf(board);
@@ -204,21 +176,13 @@ void CloudAccount::post(Board board, void (CloudAccount::*rename)()) {
 }
 
 // 5. The name that the list shows: the name alone, or behind a code of the record's bike.
-void CloudAccount::paivitanimi() {
-    rename(Board::Wheelie);
-}
-void CloudAccount::paivitanimi2() {
-    rename(Board::Drift);
-}
-void CloudAccount::paivitanimi3c() {
-    rename(Board::Endo);
-}
-void CloudAccount::paivitanimi3cc() {
-    rename(Board::Endless);
-}
-void CloudAccount::paivitanimi3() {
-    rename(Board::LapTime);
-}
+// clang-format off
+void CloudAccount::paivitanimi()    { rename(Board::Wheelie); }
+void CloudAccount::paivitanimi2()   { rename(Board::Drift); }
+void CloudAccount::paivitanimi3c()  { rename(Board::Endo); }
+void CloudAccount::paivitanimi3cc() { rename(Board::Endless); }
+void CloudAccount::paivitanimi3()   { rename(Board::LapTime); }
+// clang-format on
 
 void CloudAccount::rename(Board board) {
     const Rules& rules = rulesOf(board);
@@ -252,15 +216,11 @@ void CloudAccount::readLater(Board board) {
 }
 
 // 6. A moment for the post to settle.
-Sequence CloudAccount::savettaa3cccc() {
-    return waitThenRead(Board::Wheelie);
-}
-Sequence CloudAccount::savettaa3ccc() {
-    return waitThenRead(Board::Endo);
-}
-Sequence CloudAccount::savettaa3cc() {
-    return waitThenRead(Board::Endless);
-}
+// clang-format off
+Sequence CloudAccount::savettaa3cccc() { return waitThenRead(Board::Wheelie); }
+Sequence CloudAccount::savettaa3ccc()  { return waitThenRead(Board::Endo); }
+Sequence CloudAccount::savettaa3cc()   { return waitThenRead(Board::Endless); }
+// clang-format on
 
 Sequence CloudAccount::waitThenRead(Board board) {
     co_await wait(kSettling);
@@ -268,21 +228,13 @@ Sequence CloudAccount::waitThenRead(Board board) {
 }
 
 // 7. The read.
-void CloudAccount::lataaleaderboard() {
-    read(Board::Wheelie);
-}
-void CloudAccount::lataaleaderboard2() {
-    read(Board::Drift);
-}
-void CloudAccount::lataaleaderboard3c() {
-    read(Board::Endo);
-}
-void CloudAccount::lataaleaderboard3cc() {
-    read(Board::Endless);
-}
-void CloudAccount::lataaleaderboard3() {
-    read(Board::LapTime);
-}
+// clang-format off
+void CloudAccount::lataaleaderboard()    { read(Board::Wheelie); }
+void CloudAccount::lataaleaderboard2()   { read(Board::Drift); }
+void CloudAccount::lataaleaderboard3c()  { read(Board::Endo); }
+void CloudAccount::lataaleaderboard3cc() { read(Board::Endless); }
+void CloudAccount::lataaleaderboard3()   { read(Board::LapTime); }
+// clang-format on
 
 void CloudAccount::read(Board board) {
     const Rules& rules = rulesOf(board);
@@ -335,9 +287,13 @@ void CloudAccount::writeOwnRecord(Board board) const {
         line->setText(joined(rules.ownBefore, roundToInt(record), rules.ownAfter));
 }
 
+/// A list may come after the window was closed, and opens it again whole: its child 0 is what a closing
+/// turns off.
 void CloudAccount::openWindow() const {
-    if (const Object window = tryFind("dailyrankingmenu"))
+    if (const Object window = tryFind("dailyrankingmenu")) {
         window.setLocalPosition({});
+        window.child(0).setActive(true);
+    }
 }
 
 void CloudAccount::showRows(Board board, const Leaderboard& result) {
