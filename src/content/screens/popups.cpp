@@ -1,6 +1,7 @@
 #include "content/screens/popups.h"
 
 #include "content/screens/widgets.h"
+#include "content/wiring/garage_window.h"
 #include "platform/world.h"
 #include "riding/bike_spawn.h"
 #include "riding/popups.h"
@@ -47,6 +48,7 @@ void buildPopup(Object root) {
 }
 
 void buildHint(Object root) {
+    root.setTag(kHintTag);
     root.add<Image>(ImageSettings{.size = {640, 168},
                                   .color = theme::window,
                                   .radius = theme::panelRadius,

@@ -17,10 +17,17 @@ void GarageWindow::close() {
 }
 
 void GarageWindow::notice() {
+    if (wasOpen_)
+        clearHints();
     if (isOpen() == wasOpen_)
         return;
     wasOpen_ = !wasOpen_;
     (wasOpen_ ? onOpen : onClose)();
+}
+
+void GarageWindow::clearHints() const {
+    for (Object hint : findTagged(kHintTag))
+        hint.destroy();
 }
 
 } // namespace kickstand

@@ -4,6 +4,9 @@
 
 namespace kickstand {
 
+/// The tag of the centred hints, which an open window clears away so that none lies over it.
+inline constexpr std::string_view kHintTag = "hint";
+
 /// Sits on a window of the garage and tells when it comes and goes, whichever behaviour moved it.
 class GarageWindow : public Behaviour {
 public:
@@ -24,6 +27,7 @@ public:
 
 private:
     void notice();
+    void clearHints() const;
 
     bool wasOpen_ = false;
 };
