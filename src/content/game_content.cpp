@@ -2,6 +2,7 @@
 
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
+#include "content/screens/online/lobby_scene.h"
 #include "content/screens/popups.h"
 #include "content/worlds/endless/demo_scenes.h"
 #include "content/worlds/endless/endless_road.h"
@@ -19,6 +20,7 @@ Content gameContent() {
     content.addScene(SceneIndex::Town, "town", buildMainRide);
     content.addScene(SceneIndex::Tracks, "tracks", buildTracksScene);
     content.addScene(SceneIndex::DriftTrack, "drift", buildDriftScene);
+    content.addScene(SceneIndex::Lobby, std::string(kLobbySceneName), buildLobbyScene);
     content.addScene(SceneIndex::WheelieTrack, "wheelie", buildWheelieScene);
     content.addScene(SceneIndex::EndlessRoad, "endless road", buildEndlessScene);
     addRoadDemos(content);

@@ -5,6 +5,7 @@
 #include "modes/road/endless_run.h"
 #include "modes/taxi.h"
 #include "platform/prefs/prefs.h"
+#include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "riding/bike_spawn.h"
@@ -77,6 +78,11 @@ void gamemenu::togaragee() {
     keepEndlessRecord(world());
     find<bikespawn>("bikespawn").makeloading();
     setTimeScale(1);
+    loadScene(SceneIndex::Garage);
+}
+
+void gamemenu::lobbystapois() {
+    world().rooms().disconnect();
     loadScene(SceneIndex::Garage);
 }
 

@@ -32,6 +32,9 @@ public:
     /// Leaves the ride for the garage.
     void togaragee();
 
+    /// Leaves the rooms for the garage.
+    void lobbystapois();
+
     // Each flips a key of its own and loads the town.
     void changecontrols();
     void changegears();

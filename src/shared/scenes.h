@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kickstand {
 
 /// The scenes by build index.
@@ -19,6 +21,9 @@ struct SceneIndex {
         DemoTimedRun = 16,
     };
 };
+
+/// The lobby is also loaded by this name.
+inline constexpr std::string_view kLobbySceneName = "LobbyScene";
 
 /// Whether the scene is ridden inside a multiplayer room.
 constexpr bool isOnlineRideScene(int index) {

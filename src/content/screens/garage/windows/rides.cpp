@@ -4,6 +4,7 @@
 #include "garage/menu_hub.h"
 #include "garage/ride_buttons.h"
 #include "modes/road/road_demos.h"
+#include "online/lobby.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
 #include "shared/keys.h"
@@ -67,7 +68,7 @@ std::string courseLevel(const Prefs& prefs) {
 }
 
 /// What a card does, where that is not a case of the hub.
-enum Special { kChallenges = -1, kCourse = -2, kDemos = -3, kRideAgain = -4 };
+enum Special { kChallenges = -1, kCourse = -2, kDemos = -3, kRideAgain = -4, kOnline = -5 };
 
 struct RideCard {
     std::string_view name;
@@ -108,6 +109,8 @@ constexpr RideCard kRideCards[] = {
      "Open road", "Light traffic and room to play", bestWheelie},
     {"rushhour", HubCase::DenseTrafficRoad, SceneIndex::TrafficRoad, Icon::Taxi, theme::good,
      "Rush hour", "The same road, full of cars", bestWheelie},
+    {"online", kOnline, SceneIndex::Lobby, Icon::Online, theme::good,
+     "Online", "Up to four riders on one track"},
     {"roaddemos", kDemos, SceneIndex::EndlessRoad, Icon::Controls, theme::mutedText,
      "Road demos", "The endless road, by car"},
     {"rideagain", kRideAgain, SceneIndex::Town, Icon::Restart, theme::mutedText,
@@ -210,10 +213,53 @@ void addCoursePicker(const GarageFrame& frame, Button& opener) {
         .onClick.add(levels, &startchallenge1::starttiiny);
 }
 
+/// The track for the rooms that the player creates, and the way into the lobby.
+void addOnlineWindow(const GarageFrame& frame, Button& opener) {
+    constexpr Vec2 kSize{720, 432};
+    constexpr Grid kTracks{.columns = 2, .cell = {328, 120}, .gap = 16, .top = 104};
+    struct Track {
+        Icon icon;
+        std::string_view title, description;
+    };
+    constexpr Track kTracks2[] = {{Icon::Town, "Town", "Streets, police and the tractor"},
+                                  {Icon::Finish, "Circuit", "A starting grid, lights and laps"}};
+
+    const GarageWindowParts window = addDialog(frame, "onlinemenu", "Online", kSize);
+    bindWindow(opener, window);
+    addLabel(window.sheet, "track caption", "THE TRACK OF THE ROOMS THAT YOU CREATE", {0, 136},
+             {.style = theme::tag, .size = {kSize.x - 2 * theme::margin, 24}});
+    trackselectia& choice = window.root.add<trackselectia>();
+    std::vector<Object> marks;
+    for (int track = 0; const Track& each : kTracks2) {
+        Button& card = addCard(window.sheet, joined("onlinetrack", track), kTracks.at(track),
+                               {kTracks.cell, each.icon, theme::cool, each.title, each.description});
+        marks.push_back(
+            addIcon(card.object(), Icon::Check, {kTracks.cell.x / 2 - 28, 36}, 28, theme::good).object());
+        card.onClick.add(choice, &trackselectia::selectrack, track++);
+    }
+    const auto showChoice = [&choice, marks] {
+        for (int track = 0; track < std::ssize(marks); ++track)
+            marks[track].setActive(choice.world().prefs().getInt(lobby::kTrackKey) == track);
+    };
+    window.window.onOpen.add(choice, showChoice);
+    for (int track = 0; track < std::ssize(marks); ++track)
+        window.sheet.child(joined("onlinetrack", track)).get<Button>().onClick.add(choice, showChoice);
+
+    addLabel(window.sheet, "online note", "Friends join when all of you name one server with --server.",
+             {0, -64}, {.style = theme::note, .size = {kSize.x - 2 * theme::margin, 32}});
+    addButton(window.sheet, "goonline", "Go online", {0, -144},
+              {.size = {kSize.x - 2 * theme::margin, 80},
+               .kind = ButtonKind::Primary,
+               .icon = Icon::Online,
+               .fontSize = 32})
+        .onClick.add(window.root.add<gotoonline>(), &gotoonline::gonow);
+}
+
 void bindCard(const GarageFrame& frame, Button& card, int action, GarageWindow& choice) {
     switch (action) {
     case kChallenges: return addChallengeWindow(frame, card);
     case kCourse: return addCoursePicker(frame, card);
+    case kOnline: return addOnlineWindow(frame, card);
     case kDemos: return card.onClick.add(choice, [&choice] { choice.world().loadScene(demos::menu); });
     case kRideAgain: return card.onClick.add(card.object().add<startcompeti>(), &startcompeti::pressnow);
     default: bindShow(card, action);
