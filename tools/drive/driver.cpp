@@ -199,6 +199,7 @@ void Driver::autopilot(const Line& line) {
 
 void Driver::print(const Line& line) {
     fmt::print("{} = {}\n", line.word(0), onOneLine(value(line.word(0))));
+    std::fflush(stdout); // another program may be waiting for the line
 }
 
 void Driver::expect(const Line& line) {
