@@ -1,5 +1,7 @@
 #include "online/lobby.h"
 
+#include "online/player_overview.h"
+
 #include "content/game_content.h"
 #include "drive/driver.h"
 #include "platform/core/random.h"
@@ -226,6 +228,29 @@ TEST_F(Lobby, AKilledOrMissingServerLeavesAScreenThatWorksAndTheCoins) {
     EXPECT_EQ(stranded.value("text:loginstatus"), "Connecting...");
     ASSERT_TRUE(runUntil([&] { return stranded.shows("retry"); }));
     EXPECT_EQ(stranded.value("pref:coins"), "5000");
+}
+
+TEST_F(Lobby, TheScoreListPutsTheLastToJoinFirstAndForgetsThoseWhoLeft) {
+    for (const char* name : {"Aino", "Eero", "Ilona"}) {
+        Phone& phone = addPhone(name);
+        phone.play(phones.size() == 1 ? "tap createroom\ntap create\nwait 0.1" : "tap joinrandom\nwait 0.1");
+        phone.rooms().setScore(10 * int(phones.size()));
+    }
+    settle();
+    Phone& first = phones[0];
+    const Object panel = first.world.create("playerlist");
+    Text& list = panel.add<Text>(TextSettings{.text = "Riders"});
+    panel.add<PlayerOverviewPanel>().playerlistss = list;
+    first.world.runFrames(1);
+    EXPECT_EQ(list.text(), "Riders\nAino\nEero\nIlona");
+
+    settle(5 * 60 + 10);
+    EXPECT_EQ(list.text(), "(Score:30) Ilona\n(Score:20) Eero\n(Score:10) Aino\n");
+    phones[1].play("tap leaveroom\nwait 0.1");
+    settle(30);
+    EXPECT_EQ(list.text(), "(Score:30) Ilona\n(Score:20) Eero\n(Score:10) Aino\n");
+    settle(5 * 60 + 10);
+    EXPECT_EQ(list.text(), "(Score:30) Ilona\n(Score:10) Aino\n");
 }
 
 } // namespace
