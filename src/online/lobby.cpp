@@ -151,7 +151,11 @@ void LobbyMainPanel::listen() {
         showStartButton();
     });
     events.playerLeft.add(*this, &LobbyMainPanel::onPlayerLeft);
-    events.ownerSwitched.add(*this, &LobbyMainPanel::showStartButton);
+    events.ownerSwitched.add(*this, [this] {
+        if (playerListEntries)
+            placePlayerRows();
+        showStartButton();
+    });
     events.playerPropertiesUpdated.add(*this, &LobbyMainPanel::onPlayerPropertiesUpdated);
 }
 
@@ -343,9 +347,12 @@ void LobbyMainPanel::clearPlayerRows() {
 }
 
 void LobbyMainPanel::placePlayerRows() {
+    const RoomState* room = world().rooms().room();
     float place = 0.5f;
-    for (const auto& [number, row] : *playerListEntries)
+    for (const auto& [number, row] : *playerListEntries) {
         row.setLocalPosition({0, -playerRowPitch * place++, 0});
+        row.get<PlayerListEntry>().ownerMark.setActive(room && room->owner == number);
+    }
 }
 
 bool LobbyMainPanel::everyoneIsReady() const {

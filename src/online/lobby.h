@@ -79,6 +79,7 @@ public:
     Ref<Button> PlayerReadyButton;
     Object readyMark;   ///< Shown while the player is ready,
     Object waitingMark; ///< and this while not.
+    Object ownerMark;   ///< Shown on the row of the room's owner.
 
     int ownerId = 0; ///< The player's number.
     bool isPlayerReady = false;

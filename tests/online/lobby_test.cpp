@@ -201,6 +201,7 @@ TEST_F(Lobby, TheOwnerLeavingHandsTheRoomToTheNextAndTheListSeesItGo) {
     EXPECT_TRUE(guest.rooms().isRoomOwner());
     EXPECT_TRUE(guest.shows("StartGameButton"));
     EXPECT_EQ(guest.playerRows(), 1u);
+    EXPECT_TRUE(guest.shows("owner"));
 
     guest.play("tap \"InsideRoomPanel close\"\nwait 0.1");
     settle();

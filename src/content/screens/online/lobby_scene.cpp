@@ -23,7 +23,7 @@ constexpr float kFoot = -kSheet.y / 2 + theme::margin + 36; ///< The centre of a
 constexpr Vec2 kFootButton{(kInner - theme::gap) / 2, 72};
 
 constexpr Vec2 kRoomRow{kInner - 16, 88};
-constexpr Vec2 kPlayerRow{kInner, 72};
+constexpr Vec2 kPlayerRow{kInner, 68};
 constexpr float kRowGap = 10;
 
 /// The picture of a room without a track prefix, and then those of tracks 1 to 4.
@@ -75,7 +75,11 @@ void playerListEntry(Object root) {
     PlayerListEntry& entry = root.add<PlayerListEntry>();
     entry.waitingMark = addIcon(root, Icon::Person, {left + 40, 0}, 32, theme::mutedText).object();
     entry.readyMark = addIcon(root, Icon::Check, {left + 40, 0}, 36, theme::good).object();
-    entry.PlayerNameText = addLine(root, "PlayerNameText", "", {left + 80, 0}, 480, {Font::Heading, 26});
+    entry.PlayerNameText = addLine(root, "PlayerNameText", "", {left + 80, 0}, 400, {Font::Heading, 26});
+    entry.ownerMark = addGroup(root, "owner", {kPlayerRow.x / 2 - 296, 0});
+    addShape(entry.ownerMark, "owner back", {},
+             {.size = {88, 32}, .color = theme::gold.withAlpha(0.16f), .radius = kRound});
+    addLabel(entry.ownerMark, "owner tag", "OWNER", {}, {.style = {Font::Bold, 14, theme::gold, 0.08f}});
     const Vec2 right{kPlayerRow.x / 2 - 104, 0};
     entry.PlayerReadyText = addLabel(root, "PlayerReadyText", "", right, {.style = theme::strong});
     entry.PlayerReadyButton = addButton(root, "PlayerReadyButton", "Ready?", right,
@@ -209,7 +213,7 @@ void addInsideRoomPanel(LobbyMainPanel& lobby, Object parent) {
     lobby.roomHint = addLine(panel.sheet, "roomhint", "", {-kInner / 2, kTop - 16}, kInner, theme::note);
     lobby.PlayerListContent = addGroup(panel.sheet, "players", {0, kTop - 40});
     lobby.PlayerListEntryPrefab = {"PlayerListEntry", playerListEntry};
-    lobby.playerRowPitch = kPlayerRow.y + kRowGap;
+    lobby.playerRowPitch = kPlayerRow.y + 8;
 
     addFootButton(panel.sheet, "leaveroom", "Leave", -1, ButtonKind::Secondary, Icon::Leave)
         .onClick.add(lobby, &LobbyMainPanel::OnLeaveGameButtonClicked);
