@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "support/fuzz.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace kickstand {
@@ -130,6 +131,37 @@ TEST(RoomHub, ADroppedOwnerHandsOverAndKeepsAPlaceForTenSeconds) {
     room.hub.advanceTo(10.5);
     room.say(4, JoinRoom{{"yard"}});
     EXPECT_EQ(room.all<Joined>(4).at(0).number, 5);
+}
+
+TEST(RoomHub, AFullLobbyOfLongNamesIsListedInPacketsThatFit) {
+    Log log;
+    std::vector<std::size_t> sizes;
+    std::set<std::string> listed;
+    constexpr PeerId kWatcher = 5000;
+    RoomHub hub{{[&](PeerId peer, std::string_view packet, Delivery) {
+                     const Notice notice = decodeNotice(packet).value();
+                     const auto* list = std::get_if<RoomListChanged>(&notice);
+                     if (peer != kWatcher || !list)
+                         return;
+                     sizes.push_back(packet.size());
+                     for (const RoomInfo& room : list->rooms)
+                         listed.insert(room.name);
+                 },
+                 [](PeerId) {}},
+                log};
+    const auto say = [&](PeerId peer, const Request& request) { hub.received(peer, encodeRequest(request)); };
+    for (PeerId peer = 0; peer < 1000; ++peer) {
+        hub.connected(peer);
+        say(peer, Hello{});
+        say(peer, CreateRoom{{fmt::format("{:0>{}}", peer, kLongestRoomName)}});
+    }
+    hub.connected(kWatcher);
+    say(kWatcher, Hello{});
+    say(kWatcher, WatchLobby{true});
+    EXPECT_EQ(listed.size(), 1000u);
+    EXPECT_GT(sizes.size(), 1u);
+    for (const std::size_t size : sizes)
+        EXPECT_LT(size, 32'000u);
 }
 
 TEST(RoomHub, LongOrBrokenTextsAreCutBeforeTheyAreSent) {

@@ -21,6 +21,9 @@ constexpr std::size_t kMostRooms = 1000;
 /// Listing every room costs the server far more than relaying an update does.
 constexpr int kLobbyCost = 20;
 
+/// So that a list of long names stays far below the largest packet.
+constexpr std::size_t kRoomsPerNotice = 256;
+
 } // namespace
 
 void RoomHub::connected(PeerId peer) {
@@ -85,19 +88,25 @@ void RoomHub::advanceTo(double now) {
 }
 
 void RoomHub::noteChange(const HostedRoom& room) {
-    if (lobbyNews_.size() >= kMostRooms) // as many as one notice holds
-        tellLobbyNews();
     if (const RoomInfo info = room.info(); info.options.visible)
         lobbyNews_[info.name] = info;
 }
 
 void RoomHub::tellLobbyNews() {
-    RoomListChanged news;
+    std::vector<RoomInfo> news;
     for (auto& [name, info] : std::exchange(lobbyNews_, {}))
-        news.rooms.push_back(std::move(info));
-    if (!news.rooms.empty())
-        for (const PeerId watcher : watchers_)
-            tell(watcher, news);
+        news.push_back(std::move(info));
+    tellRooms(watchers_, news);
+}
+
+void RoomHub::tellRooms(const std::set<PeerId>& peers, const std::vector<RoomInfo>& rooms) const {
+    for (std::size_t first = 0; first < rooms.size(); first += kRoomsPerNotice) {
+        const auto from = rooms.begin() + std::ptrdiff_t(first);
+        const std::string packet = encodeNotice(
+            RoomListChanged{{from, from + std::ptrdiff_t(std::min(kRoomsPerNotice, rooms.size() - first))}});
+        for (const PeerId peer : peers)
+            settings_.send(peer, packet, Delivery::Reliable);
+    }
 }
 
 template <class Message>
@@ -125,12 +134,14 @@ void RoomHub::handle(Client& client, const WatchLobby& request) {
     watchers_.erase(client.peer);
     if (!request.watching || client.room)
         return;
-    RoomListChanged all;
+    std::vector<RoomInfo> all;
     for (const auto& [name, room] : rooms_)
         if (const RoomInfo info = room.info(); info.options.visible)
-            all.rooms.push_back(info);
+            all.push_back(info);
     watchers_.insert(client.peer);
-    tell(client.peer, all);
+    if (all.empty())
+        tell(client.peer, RoomListChanged{});
+    tellRooms({client.peer}, all);
 }
 
 void RoomHub::handle(Client& client, const CreateRoom& request) {

@@ -64,6 +64,7 @@ private:
     void noteChange(const HostedRoom& room);
     void tellLobbyNews();
     void tell(PeerId peer, const protocol::Notice& notice) const;
+    void tellRooms(const std::set<PeerId>& peers, const std::vector<RoomInfo>& rooms) const;
 
     RoomHubSettings settings_;
     Log& log_;
