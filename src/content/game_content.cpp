@@ -3,6 +3,7 @@
 #include "content/models/bike/bike_templates.h"
 #include "content/screens/garage/garage_scene.h"
 #include "content/screens/online/lobby_scene.h"
+#include "content/screens/online/online_screens.h"
 #include "content/screens/popups.h"
 #include "content/worlds/endless/demo_scenes.h"
 #include "content/worlds/endless/endless_road.h"
@@ -16,6 +17,7 @@ Content gameContent() {
     Content content;
     addBikeTemplates(content);
     content.addTemplate(newRecordTemplate());
+    content.addTemplate(videoReelTemplate());
     content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
     content.addScene(SceneIndex::Town, "town", buildMainRide);
     content.addScene(SceneIndex::Tracks, "tracks", buildTracksScene);

@@ -1,5 +1,6 @@
 #include "platform/world.h"
 
+#include "platform/ads/adverts.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/cloud/cloud.h"
@@ -33,6 +34,7 @@ World::World(Content content, const WorldSettings& settings)
     ui_ = std::make_unique<Ui>(*this);
     cloud_ = std::make_unique<Cloud>(settings.server, settings.profile, log_);
     rooms_ = std::make_unique<Rooms>(*this, settings.server);
+    adverts_ = std::make_unique<Adverts>(*this);
 }
 
 World::~World() {
@@ -111,6 +113,7 @@ void World::loadRequestedScene() {
     graphics_->beginScene();
     ui_->beginScene();
     rooms_->beginScene();
+    adverts_->beginScene();
 
     inFrame_ = true; // an `awake` that asks for yet another scene gets it after the first frame
     scene_->build([&] { loaded_->build(*scene_); });

@@ -12,6 +12,7 @@
 
 namespace kickstand {
 
+class Adverts;
 class Animation;
 class Audio;
 class Cloud;
@@ -89,6 +90,7 @@ public:
     Ui& ui() { return *ui_; }
     Cloud& cloud() { return *cloud_; }
     Rooms& rooms() { return *rooms_; }
+    Adverts& adverts() { return *adverts_; }
 
 private:
     void runPhysicsSteps();
@@ -115,6 +117,7 @@ private:
     std::unique_ptr<Ui> ui_;
     std::unique_ptr<Cloud> cloud_;
     std::unique_ptr<Rooms> rooms_;
+    std::unique_ptr<Adverts> adverts_;
 
     const SceneRecipe* loaded_ = nullptr;
     const SceneRecipe* requested_ = nullptr;

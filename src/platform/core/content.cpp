@@ -39,4 +39,8 @@ const Template& Content::findTemplate(std::string_view name) const {
     return findRecipe(templates_, name, &Template::name, "template");
 }
 
+bool Content::hasTemplate(std::string_view name) const {
+    return std::ranges::find(templates_, name, &Template::name) != templates_.end();
+}
+
 } // namespace kickstand

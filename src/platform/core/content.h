@@ -22,6 +22,7 @@ public:
     const SceneRecipe& findScene(int index) const;
     const SceneRecipe& findScene(std::string_view name) const;
     const Template& findTemplate(std::string_view name) const;
+    bool hasTemplate(std::string_view name) const;
 
     std::span<const SceneRecipe> scenes() const { return scenes_; }
 

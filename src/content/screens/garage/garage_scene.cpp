@@ -48,8 +48,10 @@ void buildGarageScene(Scene& scene) {
     addSettingsWindows(frame, home.settings);
     addRankingsWindow(frame); // the name window that a ranking may ask for covers it
     addNameWindow(frame);
-    addCoinShopWindow(frame);
+    const GarageWindowParts coinShop = addCoinShopWindow(frame);
     addCoinLabel(frame);
+    addGarageVideos(frame, coinShop, coinShopOfferAt(0), kCoinShopOffer);
+    addCoinBackup(frame, coinShop, coinShopOfferAt(1), kCoinShopOffer);
     addPrompts(frame.canvas);
     addAnalytics(frame.canvas);
 }

@@ -1,7 +1,7 @@
 // The windows and objects that reach beyond the game itself.
 #pragma once
 
-#include "platform/core/object.h"
+#include "platform/core/template.h"
 
 namespace kickstand {
 
@@ -11,6 +11,9 @@ class Text;
 
 /// The garage's day counter, privacy notice, promo panel and rating prompt.
 void addPrompts(Object canvas);
+
+/// The built-in provider's rewarded video.
+Template videoReelTemplate();
 
 /// "eventtracker", bound to those of the canvas's buttons that have an event. Call it last.
 void addAnalytics(Object canvas);

@@ -84,7 +84,7 @@ void addNameWindow(const GarageFrame& frame) {
     window.window.onClose.add(editor, &NameEditor::closed);
 }
 
-void addCoinShopWindow(const GarageFrame& frame) {
+GarageWindowParts addCoinShopWindow(const GarageFrame& frame) {
     struct Way {
         Icon icon;
         std::string_view title, description;
@@ -96,10 +96,9 @@ void addCoinShopWindow(const GarageFrame& frame) {
         {Icon::Gift, "Hidden items", "10 000 for each of the ten"},
         {Icon::Trophy, "Trophies", "50 000 for each one that you claim"},
     };
-    constexpr Vec2 kSize{680, 496};
-    constexpr Grid kRows{.cell = {632, 64}, .gap = 14, .top = kSize.y / 2 - theme::titleBar - 4};
+    constexpr Grid kRows{.cell = {632, 64}, .gap = 14, .top = kCoinShopSize.y / 2 - theme::titleBar - 4};
 
-    const GarageWindowParts window = addDialog(frame, "shopmenu", "Need more coins?", kSize);
+    const GarageWindowParts window = addDialog(frame, "shopmenu", "Need more coins?", kCoinShopSize);
     bindHide(window.close, HubCase::CoinShop);
     for (int row = 0; const Way& way : kWays) {
         const float y = kRows.at(row++).y;
@@ -107,6 +106,7 @@ void addCoinShopWindow(const GarageFrame& frame) {
         addLine(window.sheet, "way", way.title, {-232, y + 14}, 544, {Font::Heading, 26});
         addLine(window.sheet, "description", way.description, {-232, y - 14}, 544, theme::note);
     }
+    return window;
 }
 
 } // namespace kickstand

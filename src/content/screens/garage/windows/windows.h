@@ -36,6 +36,20 @@ void addNameWindow(const GarageFrame& frame);
 
 /// The online rankings, and "cloud" that fills them.
 void addRankingsWindow(const GarageFrame& frame);
-void addCoinShopWindow(const GarageFrame& frame);
+
+/// The coin shop lists the ways to earn, above a row of two offers.
+GarageWindowParts addCoinShopWindow(const GarageFrame& frame);
+inline constexpr Vec2 kCoinShopSize{680, 600};
+inline constexpr Vec2 kCoinShopOffer{(kCoinShopSize.x - 2 * theme::margin - theme::gap) / 2, 88};
+inline constexpr Vec2 coinShopOfferAt(int place) {
+    return {(float(place) - 0.5f) * (kCoinShopOffer.x + theme::gap),
+            -kCoinShopSize.y / 2 + theme::margin + kCoinShopOffer.y / 2};
+}
+
+/// The rewarded videos of the garage, the left offer of the coin shop among them.
+void addGarageVideos(const GarageFrame& frame, const GarageWindowParts& coinShop, Vec2 cardAt, Vec2 cardSize);
+
+/// The sign-in, the backup window, and the right offer of the coin shop that opens it.
+void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, Vec2 cardAt, Vec2 cardSize);
 
 } // namespace kickstand

@@ -1,0 +1,100 @@
+// The coin backup: the window that keeps a copy of the coins on the server, and the sign-in before it.
+#include "content/screens/garage/windows/windows.h"
+
+#include "online/coin_backup.h"
+#include "platform/core/scene.h"
+#include "platform/world.h"
+#include "shared/keys.h"
+#include "shared/number_text.h"
+
+namespace kickstand {
+namespace {
+
+constexpr Vec2 kSize{640, 432};
+constexpr float kWidth = kSize.x - 2 * theme::margin;
+constexpr std::string_view kWindowName = "restoremenuopen";
+
+/// Keeps the window true to the sign-in and to how the latest backup or restore went.
+class BackupWindow : public Behaviour {
+public:
+    Ref<LeaderboardManager> signIn;
+    Ref<CoinBackup> backup;
+    Ref<Text> account, status;
+    Ref<Button> save, restore;
+
+    void lateUpdate() override {
+        const bool isSignedIn = signIn->isSignedIn();
+        account->setText(isSignedIn ? joined("Signed in as ", signIn->myname, " #",
+                                             signIn->email.substr(signIn->myname.size(), 8))
+                                    : "Not signed in on this device");
+        const bool isWorking = backup->standing() == CoinBackup::Standing::Working;
+        save->interactable = restore->interactable = isSignedIn && !isWorking;
+        status->setText(statusText());
+    }
+
+private:
+    std::string statusText() const {
+        switch (backup->standing()) {
+        case CoinBackup::Standing::Idle: return "";
+        case CoinBackup::Standing::Working: return "One moment...";
+        case CoinBackup::Standing::BackedUp:
+            return joined("Backed up: ", coinText(readCoins(backup->coins).value_or(0)), " coins");
+        case CoinBackup::Standing::NothingStored: return "There is no backup to restore yet";
+        case CoinBackup::Standing::Failed: return "Try again later";
+        }
+        return "";
+    }
+};
+
+Object cloudObject(Scene& scene) {
+    const Object cloud = scene.tryFind("cloud");
+    return cloud ? cloud : scene.create("cloud");
+}
+
+} // namespace
+
+void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, Vec2 cardAt, Vec2 cardSize) {
+    Scene& scene = frame.world().scene();
+    LeaderboardManager& signIn = scene.create("rankingbutton").add<LeaderboardManager>();
+    CoinBackup& backup = cloudObject(scene).add<CoinBackup>();
+    frame.canvas.child("openshopmenu")
+        .get<Button>()
+        .onClick.add(signIn, &LeaderboardManager::kirjaaennenostoo);
+
+    const GarageWindowParts window = addDialog(frame, kWindowName, "Coin backup", kSize);
+    Button& opener = addCard(coinShop.sheet, "opencoinbackup", cardAt,
+                             {.size = cardSize,
+                              .icon = Icon::Cloud,
+                              .tint = theme::cool,
+                              .title = "Coin backup",
+                              .description = "Keep a copy on the server"});
+    bindWindow(opener, window);
+
+    BackupWindow& look = window.root.add<BackupWindow>();
+    look.signIn = signIn;
+    look.backup = backup;
+    const float top = kSize.y / 2 - theme::titleBar;
+    addIconTile(window.sheet, Icon::Person, {-kWidth / 2 + 32, top - 36}, 64, theme::cool);
+    look.account = addLine(window.sheet, "backupaccount", "", {-kWidth / 2 + 84, top - 36}, kWidth - 84,
+                           {Font::Heading, 26});
+    addLabel(
+        window.sheet, "backupnote",
+        "A backup keeps your coin total on the game's server. A restore puts the saved total in place of "
+        "the coins you have now. To restore on another device, copy the file \"identity\" from this "
+        "game's folder to that one.",
+        {0, top - 136}, {.style = theme::note, .size = {kWidth, 112}, .align = Align::Left, .wrap = true});
+    look.status = addLabel(window.sheet, "backupstatus", "", {0, top - 226},
+                           {.style = {Font::Bold, 20, theme::gold}, .size = {kWidth, 32}});
+
+    constexpr Vec2 kAnswer{(kWidth - theme::gap) / 2, 72};
+    const float answerY = -kSize.y / 2 + theme::margin + kAnswer.y / 2;
+    look.restore =
+        addButton(window.sheet, "restorecoins", "Restore", {-(kAnswer.x + theme::gap) / 2, answerY},
+                  {.size = kAnswer, .icon = Icon::Refresh});
+    look.restore->onClick.add(backup, &CoinBackup::loginpilveenjalataus);
+    look.save = addButton(window.sheet, "backupcoins", "Back up", {(kAnswer.x + theme::gap) / 2, answerY},
+                          {.size = kAnswer, .kind = ButtonKind::Primary, .icon = Icon::Cloud});
+    look.save->onClick.add(backup, &CoinBackup::reggauspilveenjatallennus);
+}
+
+} // namespace kickstand
