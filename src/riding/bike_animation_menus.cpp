@@ -69,6 +69,8 @@ void BikeAnimation::countEnding() {
         return;
     const int endings = prefs().getInt(kEndingsKey);
     prefs().setInt(kEndingsKey, endings >= kEndingsBetweenVideos ? 0 : endings + 1);
+    if (const Object videos = tryFind("videoads"); videos && endings >= kEndingsBetweenVideos)
+        videos.send("playvideo");
 }
 
 void BikeAnimation::showEndMenu() {

@@ -4,6 +4,7 @@
 #include "content/models/rider/figure.h"
 #include "content/models/rider/head_view.h"
 #include "content/models/rider/ragdoll.h"
+#include "online/videos.h"
 #include "platform/world.h"
 #include "riding/bike_animation.h"
 #include "riding/second_bike/biker_anim.h"
@@ -30,7 +31,9 @@ Object addRider(const BikeRig& rig) {
     seatFigure(player, skeleton, saddle);
     addRagdoll(skeleton);
     addHeadView(player, skeleton, saddle);
-    player.add<BikeAnimation>().player = player;
+    BikeAnimation& rider = player.add<BikeAnimation>();
+    rider.player = player;
+    rider.rewardcoins = kGarageVideoCoins;
     return player;
 }
 

@@ -37,6 +37,7 @@ Object buildRideScreen(Scene& scene) {
     addInstruments(riding, instruments);
     addRideButtons(riding, controls, instruments);
     addRideMenu(canvas, riding, controls);
+    addRideVideos(canvas);
 
     // These stay bright over the menu: the coins just won, and how far the rider flew.
     instruments.coins =

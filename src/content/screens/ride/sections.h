@@ -17,4 +17,7 @@ void addInstruments(Object riding, RideInstruments& instruments);
 /// "gamemenu".
 void addRideMenu(Object canvas, Object riding, RideControls& controls);
 
+/// "videoads", and the video offer of the end menu.
+void addRideVideos(Object canvas);
+
 } // namespace kickstand

@@ -1,0 +1,53 @@
+// The ride's rewarded videos: the plain one that the end of a run may show, and the coin offer of the end
+// menu.
+#include "content/screens/ride/sections.h"
+#include "content/screens/widgets.h"
+#include "online/videos.h"
+#include "platform/core/scene.h"
+#include "platform/world.h"
+#include "riding/bike_animation.h"
+#include "shared/keys.h"
+#include "shared/number_text.h"
+#include "shared/service_settings.h"
+
+namespace kickstand {
+namespace {
+
+constexpr Vec2 kOfferSize{320, 96};
+constexpr Vec2 kOfferAt{-432, -272}; ///< Below the menu's choices.
+
+/// Offers the video once the run is over: when the menu's resume button has gone and the rider pays for it.
+class AfterRideOffer : public Behaviour {
+public:
+    Object menu;
+    Object button;
+
+    void lateUpdate() override {
+        const BikeAnimation* rider = tryFind<BikeAnimation>("Player");
+        button.setActive(!menu.child(0).activeSelf() && rider && rider->runHasEnded() &&
+                         rider->rewardcoins > 0);
+    }
+};
+
+} // namespace
+
+void addRideVideos(Object canvas) {
+    Scene& scene = canvas.world().scene();
+    const Object videoads = scene.create("videoads");
+    videoads.add<InterstitialSetup>();
+    videoads.add<InterstitialLoader>();
+    RewardedVideoButton& videos = videoads.add<RewardedVideoButton>();
+    videos.zoneId = ServiceSettings::of(scene.world().assets()).videoPlacement;
+
+    const Object menu = canvas.child("gamemenu");
+    Button& offer =
+        addButton(menu, "doublecoins", joined("Watch a video\n+", coinText(kGarageVideoCoins), " coins"),
+                  kOfferAt, {.size = kOfferSize, .icon = Icon::Video, .fontSize = 24});
+    offer.object().child(0).setName("doublecoinstext").get<Text>().color = theme::gold;
+    offer.onClick.add(videos, &RewardedVideoButton::rewardvideo);
+    AfterRideOffer& look = menu.add<AfterRideOffer>();
+    look.menu = menu;
+    look.button = offer.object();
+}
+
+} // namespace kickstand
