@@ -41,9 +41,13 @@ bool wasFinished(Log& log, VideoResult result) {
 
 // RewardedVideoButton
 
+// The coin shop's offer goes for good once three are watched, not only until the garage is next entered.
 void RewardedVideoButton::start() {
-    if (sceneIndex() == SceneIndex::Garage)
-        videoswatched = prefs().getInt(kVideosWatchedKey);
+    if (sceneIndex() != SceneIndex::Garage)
+        return;
+    videoswatched = prefs().getInt(kVideosWatchedKey);
+    if (const Object offer = tryFind("garageads2"); offer && videoswatched > kMostGarageVideos - 1)
+        offer.setLocalPosition(kOfferAway);
 }
 
 void RewardedVideoButton::update() {

@@ -46,6 +46,18 @@ private:
     }
 };
 
+/// Stands in the middle of the coin shop's row while the video offer beside it is away.
+class SharesTheRow : public Behaviour {
+public:
+    Vec2 place;
+
+    void lateUpdate() override {
+        const Object partner = tryFind("garageads2");
+        const bool isAlone = !partner || partner.localPosition().x > kSize.x;
+        object().setLocalPosition(Vec3(isAlone ? Vec2(0, place.y) : place, 0));
+    }
+};
+
 Object cloudObject(Scene& scene) {
     const Object cloud = scene.tryFind("cloud");
     return cloud ? cloud : scene.create("cloud");
@@ -69,6 +81,7 @@ void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, 
                               .title = "Coin backup",
                               .description = "Keep a copy on the server"});
     bindWindow(opener, window);
+    opener.object().add<SharesTheRow>().place = cardAt;
 
     BackupWindow& look = window.root.add<BackupWindow>();
     look.signIn = signIn;
