@@ -96,7 +96,7 @@ TEST(Rider, AFinishIsPaidOnce) {
         EXPECT_EQ(yard.prefs().getInt("howmanykill"), 0);
         EXPECT_EQ(yard.textOf("menuinfoa"), each.info);
 
-        yard.play("wait 0.5\ntap restart\nwait 0.5");
+        yard.play("expect exists:videoreel(Clone) == 1\nwait 0.5\ntap skipvideo\ntap restart\nwait 0.5");
         EXPECT_EQ(yard.textOf("menurestarttext"), caption);
         EXPECT_NE(yard.textOf("menuinfoa"), each.info);
     }
