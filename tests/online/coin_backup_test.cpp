@@ -8,6 +8,9 @@
 #include "shared/scenes.h"
 #include "support/test_world.h"
 
+#include <algorithm>
+#include <regex>
+
 namespace kickstand {
 namespace {
 
@@ -44,6 +47,8 @@ constexpr std::string_view kOpenBackup = "tap openshopmenu \n tap opencoinbackup
 TEST(CoinBackup, BacksUpSurvivesACareerResetAndRestores) {
     const TemporaryFolder profile;
     BackupGarage garage(profile.path());
+    std::vector<std::string> logged;
+    garage.log().listener = [&](LogLevel, std::string_view line) { logged.emplace_back(line); };
     garage.play(kOpenBackup);
     EXPECT_EQ(garage.value("text:backupaccount").rfind("Signed in as Rider #", 0), 0);
     garage.play("tap backupcoins \n wait 0.1 \n expect text:backupstatus == \"Backed up: 12 500 coins\"");
@@ -60,6 +65,13 @@ TEST(CoinBackup, BacksUpSurvivesACareerResetAndRestores) {
     EXPECT_EQ(garage.value("text:coins"), "12 500") << "the garage was loaded afresh";
     EXPECT_TRUE(garage.prefs().has("unlocked17") && garage.prefs().has("unlockedmaa9"));
     EXPECT_EQ(garage.prefs().getInt("unlocked5"), 0);
+
+    const std::string secret = garage.cloud().authenticate()->secret;
+    const std::regex token(R"(\d+\.\d+\.[0-9a-f]{64})");
+    EXPECT_TRUE(
+        std::ranges::any_of(logged, [](const std::string& line) { return line == "    coins == 12500"; }));
+    for (const std::string& line : logged)
+        EXPECT_TRUE(line.find(secret) == line.npos && !std::regex_search(line, token)) << line;
 }
 
 TEST(CoinBackup, ARestoreOfNothingOrNonsenseChangesNothing) {

@@ -2,6 +2,7 @@
 #include "drive/driver.h"
 #include "garage/bike_record.h"
 #include "garage/garage_controller.h"
+#include "modes/pause_menu.h"
 #include "online/video_reel.h"
 #include "online/videos.h"
 #include "platform/ui/text.h"
@@ -103,6 +104,43 @@ TEST(RewardedVideos, TheTenthBonusVideoUnlocksBikeEighteen) {
         EXPECT_EQ(world.prefs().getInt("unlocked18"), unlocked);
     }
     EXPECT_EQ(world.prefs().getInt(kVideosWatchedKey), 11);
+}
+
+TEST(RewardedVideos, TheGasRefillIsGrantedByAVideoOrSaysThatNoneIsReady) {
+    for (const bool isOld : {false, true}) {
+        TestWorld world(gameContent());
+        world.create("restart").add<restart>().isoldnow = isOld;
+        world.create("refilltext2").add<Text>();
+        auto& videos = world.create("videoads").add<RewardedVideoButton>();
+        videos.playrefillvideo();
+        EXPECT_EQ(world.find("refilltext2").get<Text>().text(), "Watch video");
+        world.runSeconds(VideoReel::kLength + 0.5f);
+        EXPECT_EQ(world.prefs().getInt(kGasKey), isOld ? 5 : 10);
+        EXPECT_EQ(world.sceneIndex(), SceneIndex::Garage);
+    }
+
+    TestWorld world(gameContent());
+    auto held = std::make_unique<HeldVideos>();
+    held->ready = false;
+    world.adverts().setVideoProvider(std::move(held));
+    Text& caption = world.create("refilltext2").add<Text>();
+    auto& videos = world.create("videoads").add<RewardedVideoButton>();
+    videos.playrefillvideo(); // without a refill window
+    EXPECT_EQ(caption.text(), "Try again later");
+    EXPECT_FALSE(world.prefs().has("adsend"));
+
+    const Object window = world.create("refillwindow");
+    for (int child = 0; child < 3; ++child)
+        window.addChild("part").setActive(false);
+    videos.playrefillvideo();
+    EXPECT_TRUE(window.child(2).activeSelf());
+    EXPECT_EQ(world.prefs().getInt("adsend"), 1);
+    EXPECT_EQ(world.prefs().getInt(kGasKey), 0);
+}
+
+TEST(RewardedVideos, TheGarageAsksForOneInterstitialOnItsUnit) {
+    VideoGarage garage;
+    EXPECT_EQ(garage.adverts().loadedInterstitials(), std::vector<std::string>{"between-rides"});
 }
 
 TEST(ResumeVideoGate, ThreeResumesAreFreeAndThenEachWaitsForAVideo) {
