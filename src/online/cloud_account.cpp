@@ -45,10 +45,14 @@ void CloudAccount::signInFor(void (CloudAccount::*succeeded)()) {
 }
 
 void CloudAccount::OnLoginFailure(const std::string& report) {
+    logSignInFailure(report);
+    giveUp();
+}
+
+void CloudAccount::logSignInFailure(const std::string& report) {
     log().warning("Backend sign-in failed.");
     log().error("Here's some debug information:");
     log().error(report);
-    giveUp();
 }
 
 /// The list that was shown belongs to another ranking, or is about to change.

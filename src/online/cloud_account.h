@@ -85,6 +85,19 @@ public:
     void savename();
     void savename2();
 
+    // The coin copy (coin_backup.cpp), filed under the platform sign-in of "rankingbutton": backup and
+    // restore, their sign-ins' successes, and the write and the read of the copy.
+    enum class CoinCopy { Idle, Working, BackedUp, NothingStored, Failed };
+    void reggauspilveenjatallennus();
+    void loginpilveenjalataus();
+    void OnLoginSuccess();
+    void OnLoginSuccess2();
+    void tallennarahat();
+    void lataarahat();
+
+    /// How the latest backup or restore went, for the window that started it.
+    CoinCopy coinCopy() const { return coinCopy_; }
+
     /// Whether the name window is open because a ranking asked for a name.
     bool awaitsName() const { return awaitsName_; }
     void forgetName() { awaitsName_ = false; }
@@ -114,10 +127,16 @@ private:
 
     void showWaiting();
     void giveUp();
+    void logSignInFailure(const std::string& report);
+
+    void signInForCopy(void (CloudAccount::*succeeded)());
+    void restoreCoins(const UserData& data);
+    void copyFailed(std::string_view line, const std::string& report);
     void storeName();
 
     CloudSession session_;
     bool awaitsName_ = false;
+    CoinCopy coinCopy_ = CoinCopy::Idle;
 };
 
 } // namespace kickstand

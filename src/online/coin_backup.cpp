@@ -1,6 +1,8 @@
 #include "online/coin_backup.h"
 
 #include "online/backend.h"
+#include "online/cloud_account.h"
+#include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "shared/keys.h"
 #include "shared/scenes.h"
@@ -37,68 +39,72 @@ void LeaderboardManager::kirjaaennenostoo() {
     find("shopmenu").setLocalPosition(kWindowOpen);
 }
 
-void CoinBackup::reggauspilveenjatallennus() {
-    signIn(&CoinBackup::OnLoginSuccess);
+void CloudAccount::reggauspilveenjatallennus() {
+    signInForCopy(&CloudAccount::OnLoginSuccess);
 }
 
-void CoinBackup::loginpilveenjalataus() {
-    signIn(&CoinBackup::OnLoginSuccess2);
+void CloudAccount::loginpilveenjalataus() {
+    signInForCopy(&CloudAccount::OnLoginSuccess2);
 }
 
-bool CoinBackup::signIn(void (CoinBackup::*succeeded)(const CloudSession&)) {
+// Without a platform sign-in there is no copy to make or read. A failure leaves the rankings as they are.
+void CloudAccount::signInForCopy(void (CloudAccount::*succeeded)()) {
     email = find<LeaderboardManager>("rankingbutton").email;
     if (email.size() < LeaderboardManager::kShortestIdentifier)
-        return false;
-    standing_ = Standing::Working;
-    backendOf(world()).signIn(email, {*this, succeeded}, {*this, &CoinBackup::OnLoginFailure});
-    return true;
+        return;
+    coinCopy_ = CoinCopy::Working;
+    const auto signedIn = [this, succeeded](const CloudSession& session) {
+        session_ = session;
+        log().info("Signed in to the backend.");
+        (this->*succeeded)();
+    };
+    const auto failed = [this](const std::string& report) {
+        logSignInFailure(report);
+        coinCopy_ = CoinCopy::Failed;
+    };
+    backendOf(world()).signIn(email, {*this, signedIn}, {*this, failed});
 }
 
-void CoinBackup::OnLoginSuccess(const CloudSession& session) {
-    log().info("Signed in to the backend.");
-    session_ = session;
+void CloudAccount::OnLoginSuccess() {
     tallennarahat();
 }
 
-void CoinBackup::OnLoginSuccess2(const CloudSession& session) {
-    log().info("Signed in to the backend.");
-    session_ = session;
+void CloudAccount::OnLoginSuccess2() {
     lataarahat();
 }
 
-void CoinBackup::OnLoginFailure(const std::string& error) {
-    log().warning("Backend sign-in failed.");
-    fail("Here's some debug information:", error);
+void CloudAccount::copyFailed(std::string_view line, const std::string& report) {
+    log().error(joined(line, " ", report));
+    coinCopy_ = CoinCopy::Failed;
 }
 
-void CoinBackup::fail(std::string_view line, const std::string& error) {
-    log().error(joined(line, " ", error));
-    standing_ = Standing::Failed;
-}
-
-void CoinBackup::tallennarahat() {
+void CloudAccount::tallennarahat() {
     const std::string total = std::to_string(prefs().getInt(keys::coins));
     const auto saved = [this, total] {
         log().info("Successfully updated user data");
         coins = total;
-        standing_ = Standing::BackedUp;
+        coinCopy_ = CoinCopy::BackedUp;
     };
-    const auto failed = [this](const std::string& error) { fail("Got error setting user data", error); };
+    const auto failed = [this](const std::string& report) {
+        copyFailed("Got error setting user data", report);
+    };
     backendOf(world()).updateUserData(session_, {{std::string(kCoinsEntry), total}}, {*this, saved},
                                       {*this, failed});
 }
 
-void CoinBackup::lataarahat() {
-    const auto failed = [this](const std::string& error) { fail("Got error retrieving user data:", error); };
-    backendOf(world()).readUserData(session_, {*this, &CoinBackup::restore}, {*this, failed});
+void CloudAccount::lataarahat() {
+    const auto failed = [this](const std::string& report) {
+        copyFailed("Got error retrieving user data:", report);
+    };
+    backendOf(world()).readUserData(session_, {*this, &CloudAccount::restoreCoins}, {*this, failed});
 }
 
 // A copy without coins changes nothing: writing 0 for it would empty the wallet.
-void CoinBackup::restore(const UserData& data) {
+void CloudAccount::restoreCoins(const UserData& data) {
     log().info("Got user data:");
     if (data.empty()) {
         log().info("No user data available");
-        standing_ = Standing::NothingStored;
+        coinCopy_ = CoinCopy::NothingStored;
         return;
     }
     for (const auto& [key, value] : data)
@@ -106,13 +112,13 @@ void CoinBackup::restore(const UserData& data) {
 
     const auto stored = data.find(std::string(kCoinsEntry));
     if (stored == data.end()) {
-        standing_ = Standing::NothingStored;
+        coinCopy_ = CoinCopy::NothingStored;
         return;
     }
     coins = stored->second;
     const std::optional<int> total = readCoins(coins);
     if (!total) {
-        fail("The stored coins are not a coin total:", coins);
+        copyFailed("The stored coins are not a coin total:", coins);
         return;
     }
 
@@ -121,7 +127,7 @@ void CoinBackup::restore(const UserData& data) {
         prefs().setInt(joined("unlocked", model), 0);
     for (int number = 1; number <= kLockedWorlds; ++number)
         prefs().setInt(joined("unlockedmaa", number), 0);
-    standing_ = Standing::Idle;
+    coinCopy_ = CoinCopy::Idle;
     loadScene(SceneIndex::Garage);
 }
 

@@ -1,7 +1,7 @@
-// The cloud copy of the coins, filed under the player's platform sign-in.
+// The platform sign-in, under which the cloud keeps a copy of the coins (CloudAccount makes the copy).
 #pragma once
 
-#include "platform/cloud/cloud.h"
+#include "platform/core/behaviour.h"
 
 #include <optional>
 
@@ -19,40 +19,6 @@ public:
 
     /// "Sign in before buying": the platform's sign-in, and then the coin shop.
     void kirjaaennenostoo();
-};
-
-/// On "cloud": backs the coins up to the cloud and brings them back. A restore replaces the wallet, locks
-/// the unlock flags again and reloads the garage.
-class CoinBackup : public Behaviour {
-public:
-    /// How the latest backup or restore went, for the window that started it.
-    enum class Standing { Idle, Working, BackedUp, NothingStored, Failed };
-
-    std::string email = "0"; ///< The identifier of the latest sign-in.
-    std::string coins = "0"; ///< The amount that the cloud copy holds, as far as this game knows.
-
-    Standing standing() const { return standing_; }
-
-    /// "Register to the cloud and save": backs the coins up.
-    void reggauspilveenjatallennus();
-
-    /// "Log in to the cloud and load": restores them.
-    void loginpilveenjalataus();
-
-    void OnLoginSuccess(const CloudSession& session);
-    void OnLoginSuccess2(const CloudSession& session);
-    void OnLoginFailure(const std::string& error);
-
-    void tallennarahat(); ///< "Save the money".
-    void lataarahat();    ///< "Load the money".
-
-private:
-    bool signIn(void (CoinBackup::*succeeded)(const CloudSession&));
-    void restore(const UserData& data);
-    void fail(std::string_view line, const std::string& error);
-
-    CloudSession session_;
-    Standing standing_ = Standing::Idle;
 };
 
 /// The whole number in a stored coin total: digits only, at most what an int holds.

@@ -1,6 +1,7 @@
 // The coin backup: the window that keeps a copy of the coins on the server, and the sign-in before it.
 #include "content/screens/garage/windows/windows.h"
 
+#include "online/cloud_account.h"
 #include "online/coin_backup.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kWindowName = "restoremenuopen";
 class BackupWindow : public Behaviour {
 public:
     Ref<LeaderboardManager> signIn;
-    Ref<CoinBackup> backup;
+    Ref<CloudAccount> backup;
     Ref<Text> account, status;
     Ref<Button> save, restore;
 
@@ -27,20 +28,20 @@ public:
         account->setText(isSignedIn ? joined("Signed in as ", signIn->myname, " #",
                                              signIn->email.substr(signIn->myname.size(), 8))
                                     : "Not signed in on this device");
-        const bool isWorking = backup->standing() == CoinBackup::Standing::Working;
+        const bool isWorking = backup->coinCopy() == CloudAccount::CoinCopy::Working;
         save->interactable = restore->interactable = isSignedIn && !isWorking;
         status->setText(statusText());
     }
 
 private:
     std::string statusText() const {
-        switch (backup->standing()) {
-        case CoinBackup::Standing::Idle: return "";
-        case CoinBackup::Standing::Working: return "One moment...";
-        case CoinBackup::Standing::BackedUp:
+        switch (backup->coinCopy()) {
+        case CloudAccount::CoinCopy::Idle: return "";
+        case CloudAccount::CoinCopy::Working: return "One moment...";
+        case CloudAccount::CoinCopy::BackedUp:
             return joined("Backed up: ", coinText(readCoins(backup->coins).value_or(0)), " coins");
-        case CoinBackup::Standing::NothingStored: return "There is no backup to restore yet";
-        case CoinBackup::Standing::Failed: return "Try again later";
+        case CloudAccount::CoinCopy::NothingStored: return "There is no backup to restore yet";
+        case CloudAccount::CoinCopy::Failed: return "Try again later";
         }
         return "";
     }
@@ -58,17 +59,12 @@ public:
     }
 };
 
-Object cloudObject(Scene& scene) {
-    const Object cloud = scene.tryFind("cloud");
-    return cloud ? cloud : scene.create("cloud");
-}
-
 } // namespace
 
 void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, Vec2 cardAt, Vec2 cardSize) {
     Scene& scene = frame.world().scene();
     LeaderboardManager& signIn = scene.create("rankingbutton").add<LeaderboardManager>();
-    CoinBackup& backup = cloudObject(scene).add<CoinBackup>();
+    CloudAccount& backup = scene.find("cloud").get<CloudAccount>(); // the rankings' account
     frame.canvas.child("openshopmenu")
         .get<Button>()
         .onClick.add(signIn, &LeaderboardManager::kirjaaennenostoo);
@@ -104,10 +100,10 @@ void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, 
     look.restore =
         addButton(window.sheet, "restorecoins", "Restore", {-(kAnswer.x + theme::gap) / 2, answerY},
                   {.size = kAnswer, .icon = Icon::Refresh});
-    look.restore->onClick.add(backup, &CoinBackup::loginpilveenjalataus);
+    look.restore->onClick.add(backup, &CloudAccount::loginpilveenjalataus);
     look.save = addButton(window.sheet, "backupcoins", "Back up", {(kAnswer.x + theme::gap) / 2, answerY},
                           {.size = kAnswer, .kind = ButtonKind::Primary, .icon = Icon::Cloud});
-    look.save->onClick.add(backup, &CoinBackup::reggauspilveenjatallennus);
+    look.save->onClick.add(backup, &CloudAccount::reggauspilveenjatallennus);
 }
 
 } // namespace kickstand
