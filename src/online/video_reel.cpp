@@ -13,6 +13,7 @@ namespace {
 constexpr float kWheelieAngle = 28;
 constexpr float kEndoAngle = -18;
 constexpr float kJumpHeight = 110;
+constexpr float kShadowAlpha = 0.35f;
 constexpr float kRoadSpeed = 520; ///< Units a second that the road marks pass by.
 
 /// 0 at the start of a move, 1 once it is done, easing in and out.
@@ -37,6 +38,12 @@ void ReelBike::pose(float degrees, Vec2 pivot, Vec2 offset) const {
         const Vec2 turned{c * arm.x - s * arm.y, s * arm.x + c * arm.y};
         dot.object.setLocalPosition(Vec3(pivot + turned + offset, 0));
     }
+}
+
+void ReelBike::roll(float degrees) {
+    const float turn = -glm::radians(degrees); // clockwise, as a wheel rolling to the right turns
+    for (const Spoke& spoke : spokes)
+        dots[spoke.dot].rest = spoke.hub + spoke.radius * Vec2(std::sin(turn), std::cos(turn));
 }
 
 void VideoReel::awake() {
@@ -69,6 +76,8 @@ void VideoReel::showTip(int tip, float seconds) {
     for (int dot = 0; dot < std::ssize(tipDots); ++dot)
         tipDots[dot]->color = dot == tip ? currentTip : otherTip;
 
+    bike.roll(glm::degrees(played_ * kRoadSpeed / kWheelRadius));
+    float height = 0;
     const float share = seconds / kSecondsPerTip;
     const Vec2 rearHub{-kWheelbase / 2, 0};
     const Vec2 frontHub{kWheelbase / 2, 0};
@@ -80,10 +89,13 @@ void VideoReel::showTip(int tip, float seconds) {
     case Tip::Endo: bike.pose(kEndoAngle * arch(share * 1.2f), frontHub - Vec2(0, kWheelRadius), {}); break;
     case Tip::Flip: {
         const float air = glm::clamp((share - 0.1f) / 0.8f, 0.0f, 1.0f);
-        bike.pose(360 * eased(air), {0, 40}, {0, kJumpHeight * arch(air)});
+        height = kJumpHeight * arch(air);
+        bike.pose(360 * eased(air), {0, 40}, {0, height});
         break;
     }
     }
+
+    bike.shadow->color.a = kShadowAlpha * (1 - 0.7f * height / kJumpHeight);
 
     const float travelled = std::fmod(played_ * kRoadSpeed, kMarkSpacing);
     for (int mark = 0; mark < std::ssize(roadMarks); ++mark) {

@@ -17,7 +17,19 @@ struct ReelBike {
         Vec2 rest; ///< Where it stands when the bike is level; the hubs are at (-100, 0) and (100, 0).
     };
 
+    /// A dot on a rim, which goes round its hub as the bike rolls.
+    struct Spoke {
+        int dot;
+        Vec2 hub;
+        float radius;
+    };
+
     std::vector<Dot> dots;
+    std::vector<Spoke> spokes;
+    Ref<Image> shadow; ///< On the road below; it fades as the bike leaves the ground.
+
+    /// Turns the wheels to `degrees`.
+    void roll(float degrees);
 
     /// Poses every dot: turned `degrees` (positive lifts the front) about `pivot`, then moved by `offset`.
     void pose(float degrees, Vec2 pivot, Vec2 offset) const;

@@ -71,7 +71,13 @@ constexpr Stroke kBikeStrokes[] = {
 };
 
 void addBike(Object parent, VideoReel& reel) {
-    const Object bike = addGroup(parent, "bike", {-150, kRoadY + VideoReel::kWheelRadius + 16});
+    constexpr Vec2 kBikeAt{-150, kRoadY + VideoReel::kWheelRadius + 16};
+    reel.bike.shadow = addShape(parent, "shadow", kBikeAt - Vec2(0, VideoReel::kWheelRadius + 2),
+                                {.size = {VideoReel::kWheelbase + kTyre, 24},
+                                 .color = colors::black.withAlpha(0.35f),
+                                 .radius = kRound,
+                                 .softness = 8});
+    const Object bike = addGroup(parent, "bike", kBikeAt);
     for (const Stroke& stroke : kBikeStrokes) {
         const float length = glm::length(stroke.to - stroke.from);
         const int dots = 1 + int(std::ceil(length / (stroke.width * 0.4f)));
@@ -81,6 +87,12 @@ void addBike(Object parent, VideoReel& reel) {
                 bike, "dot", at, {.size = Vec2(stroke.width), .color = stroke.color, .radius = kRound});
             reel.bike.dots.push_back({image.object(), at});
         }
+    }
+    for (const float hub : {-kHub, kHub}) {
+        const Image& spoke =
+            addShape(bike, "spoke", {}, {.size = Vec2(12), .color = palette::rim, .radius = kRound});
+        reel.bike.spokes.push_back({int(reel.bike.dots.size()), {hub, 0}, (kTyre - 34) / 2 - 2});
+        reel.bike.dots.push_back({spoke.object(), {hub, 0}});
     }
 }
 
