@@ -183,6 +183,27 @@ TEST(CoinOffer, SellsTheRefillForExactlyItsPrice) {
     }
 }
 
+TEST(Adverts, PlayOneVideoAtATimeAndTellEachCallerOnce) {
+    TestWorld world;
+    world.adverts().setVideoProvider(std::make_unique<HeldVideos>());
+    Behaviour& listener = world.create("listener").add<Behaviour>();
+    std::vector<std::pair<int, VideoResult>> heard;
+    const auto caller = [&](int number) {
+        return Callback<VideoResult>{listener, [&, number](VideoResult result) {
+                                         heard.push_back({number, result});
+                                     }};
+    };
+    world.adverts().showVideo("tips", caller(1));
+    EXPECT_FALSE(world.adverts().isVideoReady("tips"));
+    world.adverts().showVideo("tips", caller(2));
+    world.adverts().endVideo(VideoResult::Finished);
+    world.adverts().endVideo(VideoResult::Skipped); // nothing is showing
+    const std::vector<std::pair<int, VideoResult>> expected = {{2, VideoResult::Failed},
+                                                               {1, VideoResult::Finished}};
+    EXPECT_EQ(heard, expected);
+    EXPECT_TRUE(world.adverts().isVideoReady("tips"));
+}
+
 TEST(VideoReel, EndsFinishedAfterItsTipsSkippedByItsButtonAndFailedWithItsScene) {
     VideoGarage garage(true);
     garage.play("tap repairbike \n wait 1 \n tap skipvideo");

@@ -49,6 +49,22 @@ until onscreen:restoremenuopen == 0 1
 expect text:coins == "12 500"
 )";
 
+/// The repair needs no server, but it plays on all the same.
+constexpr std::string_view kRepair = R"(
+tap getbike
+wait 0.5
+tap buybike
+pref partcondition2 int 0
+wait 0.1
+tap repairbike
+wait 1
+tap skipvideo
+expect pref:partcondition2 == 0
+tap repairbike
+until exists:videoreel(Clone) == 0 9
+expect pref:partcondition2 == 100
+)";
+
 /// With a server that is not there, hangs or babbles, the backup fails in the window and the game goes on.
 constexpr std::string_view kFailAndRideOn = R"(
 tap openshopmenu
@@ -74,7 +90,7 @@ release Accel
 expect bike:speed > 5
 )";
 
-TEST(ServerJourneys, ABackupThatTheServerAcknowledgedSurvivesItsDeathAndACareerReset) {
+TEST(ServerJourneys, ABackupThatTheServerAcknowledgedSurvivesItsDeathAndACareerResetAndAVideoRepairs) {
     const TemporaryFolder data, profile;
     {
         ServerProgram server(data.path());
@@ -82,7 +98,7 @@ TEST(ServerJourneys, ABackupThatTheServerAcknowledgedSurvivesItsDeathAndACareerR
         server.end(SIGKILL);
     }
     ServerProgram server(data.path());
-    ASSERT_EQ(drive(server.name, profile.path(), std::string(kResetAndRestore)), 0);
+    ASSERT_EQ(drive(server.name, profile.path(), std::string(kResetAndRestore) + std::string(kRepair)), 0);
     EXPECT_EQ(server.end(SIGTERM), 0);
 }
 
