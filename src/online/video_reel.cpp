@@ -114,7 +114,8 @@ void VideoReel::end(VideoResult result) {
 }
 
 void VideoReel::onDestroy() {
-    end(VideoResult::Failed);
+    if (!std::exchange(ended_, true))
+        world().adverts().endVideo(VideoResult::Failed);
 }
 
 } // namespace kickstand

@@ -29,6 +29,7 @@ const Binding kBindings[] = {
     {"resume", "P", {Key::P, Key::Escape, Key::PadStart}},
     {"restart", "R", {Key::R, Key::Enter, Key::PadY}},
     {"garage", "G", {Key::G, Key::PadBack}},
+    {"doublecoins", "F", {Key::F}},
     {"sound", "M", {Key::M}},
 };
 

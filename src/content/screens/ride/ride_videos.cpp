@@ -1,7 +1,9 @@
 // The ride's rewarded videos: the plain one that the end of a run may show, and the coin offer of the end
 // menu.
+#include "content/screens/ride/ride_keys.h"
 #include "content/screens/ride/sections.h"
 #include "content/screens/widgets.h"
+#include "content/wiring/ride_controls.h"
 #include "online/videos.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
@@ -45,6 +47,7 @@ void addRideVideos(Object canvas) {
                   kOfferAt, {.size = kOfferSize, .icon = Icon::Video, .fontSize = 24});
     offer.object().child(0).setName("doublecoinstext").get<Text>().color = theme::gold;
     offer.onClick.add(videos, &RewardedVideoButton::rewardvideo);
+    bindRideKeys(offer, {kOfferSize.x / 2 - 32, 0}, canvas.child("riding").get<RideControls>());
     AfterRideOffer& look = menu.add<AfterRideOffer>();
     look.menu = menu;
     look.button = offer.object();
