@@ -49,7 +49,10 @@ TEST(CoinBackup, BacksUpSurvivesACareerResetAndRestores) {
     BackupGarage garage(profile.path());
     std::vector<std::string> logged;
     garage.log().listener = [&](LogLevel, std::string_view line) { logged.emplace_back(line); };
-    garage.play(kOpenBackup);
+    garage.play("tap openshopmenu");
+    garage.find("rankingbutton").get<LeaderboardManager>().email =
+        "ggg"; // as if the shop had opened on its own
+    garage.play("tap opencoinbackup");
     EXPECT_EQ(garage.value("text:backupaccount").rfind("Signed in as Rider #", 0), 0);
     garage.play("tap backupcoins \n wait 0.1 \n expect text:backupstatus == \"Backed up: 12 500 coins\"");
 

@@ -77,6 +77,10 @@ void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, 
                               .title = "Coin backup",
                               .description = "Keep a copy on the server"});
     bindWindow(opener, window);
+    window.window.onOpen.add(signIn, [&signIn] { // the coin shop may have opened without the coin badge
+        if (!signIn.isSignedIn())
+            signIn.kirjaaennenostoo();
+    });
     opener.object().add<SharesTheRow>().place = cardAt;
 
     BackupWindow& look = window.root.add<BackupWindow>();
