@@ -19,7 +19,7 @@ constexpr std::string_view kWindowName = "restoremenuopen";
 class BackupWindow : public Behaviour {
 public:
     Ref<LeaderboardManager> signIn;
-    Ref<CloudAccount> backup;
+    Ref<CloudAccount> cloud;
     Ref<Text> account, status;
     Ref<Button> save, restore;
 
@@ -28,18 +28,18 @@ public:
         account->setText(isSignedIn ? joined("Signed in as ", signIn->myname, " #",
                                              signIn->email.substr(signIn->myname.size(), 8))
                                     : "Not signed in on this device");
-        const bool isWorking = backup->coinCopy() == CloudAccount::CoinCopy::Working;
+        const bool isWorking = cloud->coinCopy() == CloudAccount::CoinCopy::Working;
         save->interactable = restore->interactable = isSignedIn && !isWorking;
         status->setText(statusText());
     }
 
 private:
     std::string statusText() const {
-        switch (backup->coinCopy()) {
+        switch (cloud->coinCopy()) {
         case CloudAccount::CoinCopy::Idle: return "";
         case CloudAccount::CoinCopy::Working: return "One moment...";
         case CloudAccount::CoinCopy::BackedUp:
-            return joined("Backed up: ", coinText(readCoins(backup->coins).value_or(0)), " coins");
+            return joined("Backed up: ", coinText(readCoins(cloud->coins).value_or(0)), " coins");
         case CloudAccount::CoinCopy::NothingStored: return "There is no backup to restore yet";
         case CloudAccount::CoinCopy::Failed: return "Try again later";
         }
@@ -64,7 +64,7 @@ public:
 void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, Vec2 cardAt, Vec2 cardSize) {
     Scene& scene = frame.world().scene();
     LeaderboardManager& signIn = scene.create("rankingbutton").add<LeaderboardManager>();
-    CloudAccount& backup = scene.find("cloud").get<CloudAccount>(); // the rankings' account
+    CloudAccount& cloud = scene.find("cloud").get<CloudAccount>(); // the rankings' account
     frame.canvas.child("openshopmenu")
         .get<Button>()
         .onClick.add(signIn, &LeaderboardManager::kirjaaennenostoo);
@@ -85,7 +85,7 @@ void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, 
 
     BackupWindow& look = window.root.add<BackupWindow>();
     look.signIn = signIn;
-    look.backup = backup;
+    look.cloud = cloud;
     const float top = kSize.y / 2 - theme::titleBar;
     addIconTile(window.sheet, Icon::Person, {-kWidth / 2 + 32, top - 36}, 64, theme::cool);
     look.account = addLine(window.sheet, "backupaccount", "", {-kWidth / 2 + 84, top - 36}, kWidth - 84,
@@ -104,10 +104,10 @@ void addCoinBackup(const GarageFrame& frame, const GarageWindowParts& coinShop, 
     look.restore =
         addButton(window.sheet, "restorecoins", "Restore", {-(kAnswer.x + theme::gap) / 2, answerY},
                   {.size = kAnswer, .icon = Icon::Refresh});
-    look.restore->onClick.add(backup, &CloudAccount::loginpilveenjalataus);
+    look.restore->onClick.add(cloud, &CloudAccount::loginpilveenjalataus);
     look.save = addButton(window.sheet, "backupcoins", "Back up", {(kAnswer.x + theme::gap) / 2, answerY},
                           {.size = kAnswer, .kind = ButtonKind::Primary, .icon = Icon::Cloud});
-    look.save->onClick.add(backup, &CloudAccount::reggauspilveenjatallennus);
+    look.save->onClick.add(cloud, &CloudAccount::reggauspilveenjatallennus);
 }
 
 } // namespace kickstand
