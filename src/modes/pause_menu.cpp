@@ -1,5 +1,6 @@
 #include "modes/pause_menu.h"
 
+#include "modes/challenge.h"
 #include "modes/laps/score_lap.h"
 #include "modes/laps/time_attack.h"
 #include "modes/road/endless_run.h"
@@ -40,7 +41,10 @@ void restart::restartnew() {
         setTimeScale(1);
         loadScene(sceneIndex());
         break;
-    default: rebuildInPlace();
+    default:
+        if (auto* challenge = tryFind<ChallengeGoal>("challengegoal"))
+            return challenge->startAfresh();
+        rebuildInPlace();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/worlds/main_ride.h"
 
+#include "content/worlds/challenges/challenge_scene.h"
 #include "content/worlds/free_ride/free_ride.h"
 #include "content/worlds/town/town_scene.h"
 #include "content/worlds/tracks/track_scenes.h"
@@ -15,6 +16,8 @@ void buildMainRide(Scene& scene) {
     const int ride = scene.world().prefs().getInt(keys::ride);
     if (ride == RideSelector::FreeRide)
         return buildFreeRide(scene);
+    if (ride >= RideSelector::FirstChallenge && ride <= RideSelector::LastChallenge)
+        return buildChallengeScene(scene);
     buildTownLapScene(scene);
 }
 
