@@ -69,10 +69,11 @@ void planStopBox(ChallengePlan& plan, float d) {
 }
 
 void planHairpins(ChallengePlan& plan, float d) {
-    constexpr float kFirstLeg = 60, kLeg = 75;
-    const int legs = 3 + steps(d, 3);
-    const float swing = radians(25 + 15 * d); // each way from the start's heading, so a bend turns twice it
-    plan.bendRadius = 30 - 8 * d;
+    constexpr float kFirstLeg = 60;
+    const float kLeg = 50 + 10 * d;
+    const int legs = 3;
+    const float swing = radians(20 + 16 * d); // each way from the start's heading, so a bend turns twice it
+    plan.bendRadius = 36 - 10 * d;
     Vec3 at(kFirstLeg, 0, 0);
     plan.corners = {Vec3(0, 0, 0), at};
     for (int leg = 0; leg < legs; ++leg) {

@@ -197,17 +197,34 @@ void addCourse(Scenery& scenery, const ChallengePlan& plan, const CentreLine& co
     terrain.addTo(scenery);
 }
 
+/// Points a stretch apart, and one in each gap of the barriers; the bike cuts across between them.
+std::vector<float> routeStations(const ChallengePlan& plan, float end) {
+    constexpr float kStretch = 12, kClearOfGap = 9;
+    std::vector<float> stations;
+    for (float along = kSpawnAt; along < end; along += kStretch)
+        if (std::ranges::none_of(plan.chicanes, [&](const Chicane& chicane) {
+                return std::abs(chicane.along - along) < kClearOfGap;
+            }))
+            stations.push_back(along);
+    for (const Chicane& chicane : plan.chicanes)
+        stations.push_back(chicane.along);
+    stations.push_back(end);
+    std::ranges::sort(stations);
+    return stations;
+}
+
 void addPlayersRoute(Scene& scene, const ChallengePlan& plan, const CentreLine& course) {
     RouteSettings route;
     const float end = plan.box > 0 ? plan.flag : plan.flag + kRunOff - 20;
-    for (float along = kSpawnAt; along <= end; along += 4) {
+    for (float along : routeStations(plan, end)) {
         const bool nearRamp = std::ranges::any_of(
             plan.kickers, [&](float lip) { return along > lip - 70 && along < lip + plan.gap + 30; });
-        route.points.push_back({.position = course.at(along).beside(plan.lineAt(along)),
-                                .speedLimit = nearRamp ? kJumpLimit : std::numeric_limits<float>::infinity(),
-                                .wheelie = plan.needsWheelie(along)});
+        const auto gap = std::ranges::find(plan.chicanes, along, &Chicane::along);
+        route.points.push_back(
+            {.position = course.at(along).beside(gap != plan.chicanes.end() ? gap->across : kLane),
+             .speedLimit = nearRamp ? kJumpLimit : std::numeric_limits<float>::infinity(),
+             .wheelie = plan.needsWheelie(along)});
     }
-    route.points.push_back({.position = course.at(end).beside(plan.lineAt(end))});
     addRoute(scene, std::move(route));
 }
 
