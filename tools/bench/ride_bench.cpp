@@ -32,6 +32,7 @@ constexpr Ride kRides[] = {
     {"jump_park", SceneIndex::Tracks, RideSelector::JumpPark},
     {"harbour", SceneIndex::DriftTrack, RideSelector::DriftTrack},
     {"airstrip", SceneIndex::WheelieTrack, RideSelector::WheelieTrack},
+    {"challenge", SceneIndex::Town, 330}, // the grand tour, which has a little of every page
 };
 
 constexpr int kSamples = 100; ///< Frames that are drawn, one after each wait.

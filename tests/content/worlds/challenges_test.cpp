@@ -74,6 +74,29 @@ protected:
     drive::Driver player{world};
 };
 
+/// What makes a challenge harder: more to ride, more lava, tighter gaps, a shorter box.
+float hardness(const ChallengePlan& plan) {
+    float total = 0;
+    for (const Stretch& lava : plan.lava)
+        total += 10 * (lava.to - lava.from);
+    return total + plan.flag + 40 * float(plan.kickers.size()) * plan.gap + 30 * float(plan.chicanes.size()) -
+           50 * plan.chicaneGap - 20 * plan.box +
+           plan.difficulty * 100 * (plan.idea == ChallengeIdea::Hairpins);
+}
+
+TEST(ChallengePlans, EachPageHasItsOwnIdeaAndGrowsHarderDownIt) {
+    for (int page = 0; page < kChallengePageCount; ++page) {
+        float before = -1e9f;
+        for (int number = page * 50 + 1; number <= page * 50 + 50; ++number) {
+            const ChallengePlan plan = planChallenge(number);
+            EXPECT_EQ(int(plan.idea), page);
+            EXPECT_GE(hardness(plan), before) << number;
+            EXPECT_LT(plan.rivalTime, 20) << number;
+            before = hardness(plan);
+        }
+    }
+}
+
 // The hardest of every page, on the bike of its stage.
 TEST_F(Challenges, TheLastOfEachPageIsWonInTime) {
     for (int page = 1; page <= kChallengePageCount; ++page)
