@@ -72,17 +72,28 @@ Sequence enemyspawn::tuunaagarages2() {
         holder("turbonpaikkaa").child(1).setActive(true);
 }
 
+/// The steady speed after pulling away, with which the rival reaches the flag on time, either riding on or
+/// braking to a stop there.
+float RivalRide::cruise() const {
+    const float riding = flagTime - kPullAway / 2;
+    if (!stopsAtFlag)
+        return flag / riding;
+    // flag = cruise × riding - cruise² / (2 × kSlowingDown)
+    const float room = riding * riding - 2 * flag / kSlowingDown;
+    return kSlowingDown * (riding - std::sqrt(glm::max(room, 0.0f)));
+}
+
 float RivalRide::travelled(float seconds) const {
-    const float cruise = flag / (flagTime - kPullAway / 2);
+    const float speed = cruise();
     if (seconds <= 0)
         return 0;
     if (seconds < kPullAway)
-        return cruise * seconds * seconds / (2 * kPullAway);
-    const float toFlag = cruise * (seconds - kPullAway / 2);
-    if (toFlag <= flag)
-        return toFlag;
-    const float after = glm::min(seconds - flagTime, cruise / kSlowingDown);
-    return flag + cruise * after - kSlowingDown * after * after / 2;
+        return speed * seconds * seconds / (2 * kPullAway);
+    const float braking = speed / kSlowingDown;
+    const float brakesAt = stopsAtFlag ? flagTime - braking : flagTime;
+    const float steady = speed * (glm::min(seconds, brakesAt) - kPullAway / 2);
+    const float after = clamp(seconds - brakesAt, 0, braking);
+    return steady + speed * after - kSlowingDown * after * after / 2;
 }
 
 void RivalRide::start() {

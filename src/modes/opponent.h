@@ -53,6 +53,7 @@ public:
     float spacing = 1;            ///< Metres between the points.
     float flag = 0;               ///< Metres along the line.
     float flagTime = 18;          ///< Seconds after the start.
+    bool stopsAtFlag = false;     ///< It brakes to a stop there, rather than riding on past.
     float wheelRadius = 0.3f;
     float wheelbase = 1.3f;
     Object frontWheel, backWheel; ///< They spin about their x.
@@ -64,6 +65,7 @@ public:
     void update() override;
 
 private:
+    float cruise() const;
     RivalPoint pointAt(float metres) const;
 
     float startTime_ = 0;

@@ -89,6 +89,11 @@ TEST(RivalRide, ReachesTheFlagOnTimeAndStopsPastIt) {
     const float stopped = rival.travelled(30);
     EXPECT_GT(stopped, 300);
     EXPECT_EQ(rival.travelled(40), stopped);
+
+    rival.stopsAtFlag = true; // into a box
+    EXPECT_NEAR(rival.travelled(16), 300, 0.01f);
+    EXPECT_NEAR(rival.travelled(15.5f), 300, 2);
+    EXPECT_NEAR(rival.travelled(30), 300, 0.01f);
 }
 
 } // namespace

@@ -252,6 +252,7 @@ void addRival(Scene& scene, const ChallengePlan& plan, const CentreLine& course)
                               plan.needsWheelie(along) ? kRivalWheelie : 0.0f});
     rival.flag = plan.flag - kSpawnAt;
     rival.flagTime = plan.rivalTime;
+    rival.stopsAtFlag = plan.box > 0;
     rival.object().setPose(besideAt(course, kSpawnAt, -kLane).pose());
 }
 
