@@ -85,7 +85,7 @@ float hardness(const ChallengePlan& plan) {
 }
 
 TEST(ChallengePlans, EachPageHasItsOwnIdeaAndGrowsHarderDownIt) {
-    for (int page = 0; page < kChallengePageCount; ++page) {
+    for (int page = 0; page < kChallengeIdeaCount; ++page) {
         float before = -1e9f;
         for (int number = page * 50 + 1; number <= page * 50 + 50; ++number) {
             const ChallengePlan plan = planChallenge(number);
@@ -99,7 +99,7 @@ TEST(ChallengePlans, EachPageHasItsOwnIdeaAndGrowsHarderDownIt) {
 
 // The hardest of every page, on the bike of its stage.
 TEST_F(Challenges, TheLastOfEachPageIsWonInTime) {
-    for (int page = 1; page <= kChallengePageCount; ++page)
+    for (int page = 1; page <= kChallengeIdeaCount; ++page)
         winInTurn(page * 50, page * 50);
 }
 

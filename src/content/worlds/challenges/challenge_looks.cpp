@@ -167,7 +167,7 @@ ChallengeLook nightStadium() { // under the floodlights: the grand tour
 } // namespace
 
 ChallengeLook challengeLook(int page) {
-    switch (std::clamp(page, 0, kChallengePageCount - 1)) {
+    switch (std::clamp(page, 0, kChallengeIdeaCount - 1)) {
     case 0: return lakeside();
     case 1: return quarry();
     case 2: return seaside();

@@ -34,7 +34,7 @@ std::vector<Stretch> lavaStrips(int count, float length, float from, float to) {
 std::vector<Chicane> chicanes(int count, float from, float spacing, float swing) {
     std::vector<Chicane> list;
     for (int index = 0; index < count; ++index)
-        list.push_back({from + spacing * float(index), kLane + (index % 2 ? swing : -swing)});
+        list.push_back({from + spacing * float(index), course::kLane + (index % 2 ? swing : -swing)});
     return list;
 }
 
@@ -78,7 +78,8 @@ void planHairpins(ChallengePlan& plan, float d) {
     plan.corners = {Vec3(0, 0, 0), at};
     for (int leg = 0; leg < legs; ++leg) {
         const float heading = leg % 2 ? -swing : swing;
-        at += Vec3(std::cos(heading), 0, std::sin(heading)) * (leg + 1 == legs ? kLeg + kRunOff : kLeg);
+        at +=
+            Vec3(std::cos(heading), 0, std::sin(heading)) * (leg + 1 == legs ? kLeg + course::kRunOff : kLeg);
         plan.corners.push_back(at);
     }
     plan.flag = kFirstLeg + kLeg * float(legs) - 20;
@@ -97,7 +98,7 @@ void planFinale(ChallengePlan& plan, float d) {
 } // namespace
 
 int challengePage(int number) {
-    return std::clamp((number - 1) / kPerPage, 0, kChallengePageCount - 1);
+    return std::clamp((number - 1) / kPerPage, 0, kChallengeIdeaCount - 1);
 }
 
 ChallengePlan planChallenge(int number) {
@@ -116,19 +117,19 @@ ChallengePlan planChallenge(int number) {
     case ChallengeIdea::Finale: planFinale(plan, d); break;
     }
     if (plan.corners.empty())
-        plan.corners = straight(plan.flag + plan.box / 2 + kRunOff);
+        plan.corners = straight(plan.flag + plan.box / 2 + course::kRunOff);
     plan.rivalTime = 18.5f - 2.5f * d;
     return plan;
 }
 
 float ChallengePlan::lineAt(float along) const {
     constexpr float kApproach = 14; // metres in which the line moves over to a gap
-    float line = kLane;
+    float line = course::kLane;
     for (const Chicane& chicane : chicanes) {
         const float off = std::abs(along - chicane.along);
         if (off < kApproach) {
             const float share = 1 - off / kApproach;
-            line += (chicane.across - kLane) * std::min(1.0f, share * 1.6f);
+            line += (chicane.across - course::kLane) * std::min(1.0f, share * 1.6f);
         }
     }
     return line;
@@ -136,18 +137,18 @@ float ChallengePlan::lineAt(float along) const {
 
 bool ChallengePlan::needsWheelie(float along) const {
     return std::ranges::any_of(lava, [&](const Stretch& strip) {
-        return along > strip.from - kWheelieLeadIn && along < strip.to + 2;
+        return along > strip.from - course::kWheelieLeadIn && along < strip.to + 2;
     });
 }
 
 std::string_view challengeTitle(ChallengeIdea idea) {
-    constexpr std::array<std::string_view, kChallengePageCount> kTitles = {
+    constexpr std::array<std::string_view, kChallengeIdeaCount> kTitles = {
         "Sprint", "Lava wheelie", "Slalom", "Lava jumps", "Stop in the box", "Hairpins", "Grand tour"};
     return kTitles[std::size_t(idea)];
 }
 
 std::string_view challengeHint(ChallengeIdea idea) {
-    constexpr std::array<std::string_view, kChallengePageCount> kHints = {
+    constexpr std::array<std::string_view, kChallengeIdeaCount> kHints = {
         "Reach the flag before the clock runs out.\nYour rival shows the pace.",
         "Lava burns a front wheel: cross every strip\nwith it in the air, and reach the flag.",
         "Weave through the gaps in the barriers.\nHit one fast and you are off.",

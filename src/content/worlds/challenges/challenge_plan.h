@@ -20,7 +20,7 @@ enum class ChallengeIdea {
     Finale,   ///< A little of everything, ending in the box.
 };
 
-inline constexpr int kChallengePageCount = 7;
+inline constexpr int kChallengeIdeaCount = 7;
 
 struct Stretch {
     float from = 0, to = 0; ///< Metres along the course.
@@ -56,12 +56,15 @@ struct ChallengePlan {
     bool needsWheelie(float along) const;
 };
 
+/// The measures that every course shares.
+namespace course {
 inline constexpr float kLane = 3;       ///< From the road's middle to each rider's lane.
 inline constexpr float kRoadWidth = 14; ///< Each rider has a half.
 inline constexpr float kRunOff = 90;    ///< Road past the flag.
 inline constexpr float kKickerRun = 8;  ///< Up to the lip.
 inline constexpr float kKickerHeight = 1.4f;
 inline constexpr float kWheelieLeadIn = 30; ///< Metres before the lava at which the front wheel comes up.
+} // namespace course
 
 ChallengePlan planChallenge(int number);
 

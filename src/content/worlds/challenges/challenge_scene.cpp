@@ -30,7 +30,7 @@ namespace {
 constexpr float kSpawnAt = 4; ///< Metres along the course.
 constexpr float kStartLine = 12;
 constexpr float kLandMargin = 260;
-constexpr float kHalf = kRoadWidth / 2;
+constexpr float kHalf = course::kRoadWidth / 2;
 constexpr float kJumpLimit = 60;    ///< On the way to a ramp, as the speedometer shows it.
 constexpr float kRivalWheelie = 22; ///< Degrees.
 constexpr Color kLavaDark = Color::hex(0xc2200c), kLavaBright = Color::hex(0xffc02a);
@@ -62,15 +62,15 @@ float rideHeight(const ChallengePlan& plan, float along) {
     constexpr float kFlightRise = 1.6f;
     float height = 0;
     for (float lip : plan.kickers) {
-        const float up = along - (lip - kKickerRun), landing = lip + plan.gap + 3;
+        const float up = along - (lip - course::kKickerRun), landing = lip + plan.gap + 3;
         if (up > 0 && along <= lip)
-            height = kKickerHeight * up / kKickerRun;
+            height = course::kKickerHeight * up / course::kKickerRun;
         else if (along > lip && along < landing) {
             const float share = (along - lip) / (landing - lip);
-            const float end = kKickerHeight * (1 - 3 / kKickerRun);
-            height = lerp(kKickerHeight, end, share) + 4 * kFlightRise * share * (1 - share);
-        } else if (along >= landing && along < lip + plan.gap + kKickerRun)
-            height = kKickerHeight * (1 - (along - lip - plan.gap) / kKickerRun);
+            const float end = course::kKickerHeight * (1 - 3 / course::kKickerRun);
+            height = lerp(course::kKickerHeight, end, share) + 4 * kFlightRise * share * (1 - share);
+        } else if (along >= landing && along < lip + plan.gap + course::kKickerRun)
+            height = course::kKickerHeight * (1 - (along - lip - plan.gap) / course::kKickerRun);
     }
     return height;
 }
@@ -86,8 +86,10 @@ Prop lavaPool(float width, float length) {
 
 void addLava(Scenery& scenery, const CentreLine& course, float from, float to) {
     const Station middle = course.at((from + to) / 2);
-    scenery.place(lavaPool(kRoadWidth + 1, to - from), middle.position + kUp * 0.01f, middle.heading());
-    scenery.addSolid(box({kRoadWidth + 3, 0.1f, to - from}).move(kUp * 0.01f).place(middle.pose()), "lava");
+    scenery.place(lavaPool(course::kRoadWidth + 1, to - from), middle.position + kUp * 0.01f,
+                  middle.heading());
+    scenery.addSolid(box({course::kRoadWidth + 3, 0.1f, to - from}).move(kUp * 0.01f).place(middle.pose()),
+                     "lava");
 }
 
 /// Red and white boards between two distances from the road's middle.
@@ -120,13 +122,14 @@ void addChicanes(Scenery& scenery, const ChallengePlan& plan, const CentreLine& 
 }
 
 void addKickers(Scenery& scenery, const ChallengePlan& plan, const CentreLine& course, Color accent) {
-    const RampStyle style{.width = kHalf - 0.6f, .height = kKickerHeight, .run = kKickerRun, .sides = accent};
+    const RampStyle style{
+        .width = kHalf - 0.6f, .height = course::kKickerHeight, .run = course::kKickerRun, .sides = accent};
     for (float lip : plan.kickers) {
         addLava(scenery, course, lip, lip + plan.gap);
         for (float side : {1.0f, -1.0f}) {
-            const Station up = besideAt(course, lip - kKickerRun / 2, side * kHalf / 2);
+            const Station up = besideAt(course, lip - course::kKickerRun / 2, side * kHalf / 2);
             scenery.place(ramp(style), up.position, up.heading());
-            const Station down = besideAt(course, lip + plan.gap + kKickerRun / 2, side * kHalf / 2);
+            const Station down = besideAt(course, lip + plan.gap + course::kKickerRun / 2, side * kHalf / 2);
             scenery.place(ramp(style), down.position, down.heading() + 180);
         }
     }
@@ -174,13 +177,13 @@ void addCourse(Scenery& scenery, const ChallengePlan& plan, const CentreLine& co
          .step = 16,
          .height = [hills = look.hills](Vec2 place) { return hills * fractalNoise(place / 120.0f, 2, 4); },
          .color = look.ground});
-    terrain.carry(course, kRoadWidth + 12);
+    terrain.carry(course, course::kRoadWidth + 12);
     scenery.paintShadows(look.sunAngles, &terrain);
 
-    addRoad(scenery, course, {.width = kRoadWidth, .edgeLines = true, .color = look.tarmac});
-    addChequeredLine(scenery, course.at(kStartLine), kRoadWidth);
+    addRoad(scenery, course, {.width = course::kRoadWidth, .edgeLines = true, .color = look.tarmac});
+    addChequeredLine(scenery, course.at(kStartLine), course::kRoadWidth);
     const bool isBox = plan.box > 0;
-    scenery.place(gate({.width = kRoadWidth + 2,
+    scenery.place(gate({.width = course::kRoadWidth + 2,
                         .text = isBox ? "STOP" : "FINISH",
                         .color = look.accent,
                         .chequered = !isBox}),
@@ -215,13 +218,13 @@ std::vector<float> routeStations(const ChallengePlan& plan, float end) {
 
 void addPlayersRoute(Scene& scene, const ChallengePlan& plan, const CentreLine& course) {
     RouteSettings route;
-    const float end = plan.box > 0 ? plan.flag : plan.flag + kRunOff - 20;
+    const float end = plan.box > 0 ? plan.flag : plan.flag + course::kRunOff - 20;
     for (float along : routeStations(plan, end)) {
         const bool nearRamp = std::ranges::any_of(
             plan.kickers, [&](float lip) { return along > lip - 70 && along < lip + plan.gap + 30; });
         const auto gap = std::ranges::find(plan.chicanes, along, &Chicane::along);
         route.points.push_back(
-            {.position = course.at(along).beside(gap != plan.chicanes.end() ? gap->across : kLane),
+            {.position = course.at(along).beside(gap != plan.chicanes.end() ? gap->across : course::kLane),
              .speedLimit = nearRamp ? kJumpLimit : std::numeric_limits<float>::infinity(),
              .wheelie = plan.needsWheelie(along)});
     }
@@ -230,12 +233,12 @@ void addPlayersRoute(Scene& scene, const ChallengePlan& plan, const CentreLine& 
 
 Object addGoal(Scene& scene, const ChallengePlan& plan, const CentreLine& course) {
     const bool isBox = plan.box > 0;
-    const Station station = besideAt(course, plan.flag, isBox ? kLane : 0);
+    const Station station = besideAt(course, plan.flag, isBox ? course::kLane : 0);
     const Object goal = scene.create("challengegoal").setPose(station.pose());
-    goal.add<BoxCollider>(
-        BoxColliderSettings{.size = isBox ? Vec3(kHalf - 0.6f, 6, plan.box) : Vec3(kRoadWidth + 8, 12, 1.5f),
-                            .centre = kUp * (isBox ? 3.0f : 6.0f),
-                            .trigger = true});
+    goal.add<BoxCollider>(BoxColliderSettings{.size = isBox ? Vec3(kHalf - 0.6f, 6, plan.box)
+                                                            : Vec3(course::kRoadWidth + 8, 12, 1.5f),
+                                              .centre = kUp * (isBox ? 3.0f : 6.0f),
+                                              .trigger = true});
     ChallengeGoal& rule = goal.add<ChallengeGoal>();
     rule.number = plan.number;
     rule.stopInside = isBox;
@@ -253,7 +256,7 @@ void addRival(Scene& scene, const ChallengePlan& plan, const CentreLine& course)
     rival.flag = plan.flag - kSpawnAt;
     rival.flagTime = plan.rivalTime;
     rival.stopsAtFlag = plan.box > 0;
-    rival.object().setPose(besideAt(course, kSpawnAt, -kLane).pose());
+    rival.object().setPose(besideAt(course, kSpawnAt, -course::kLane).pose());
 }
 
 } // namespace
@@ -265,7 +268,7 @@ void buildChallengeScene(Scene& scene) {
 
     addScenery(scene.create("Challenge"), joined("challenge ", plan.number),
                [&](Scenery& scenery) { addCourse(scenery, plan, course, look); });
-    const Vec3 spawn = course.at(kSpawnAt).beside(kLane, 0.04f);
+    const Vec3 spawn = course.at(kSpawnAt).beside(course::kLane, 0.04f);
     buildRide(scene, {.spawnPoints = {spawn, spawn, spawn},
                       .environment = look.environment,
                       .sunAngles = look.sunAngles,
