@@ -60,14 +60,15 @@ Station besideAt(const CentreLine& course, float along, float across) {
 /// The ramps' height above the road, as the rival rides it.
 float rideHeight(const ChallengePlan& plan, float along) {
     constexpr float kFlightRise = 1.6f;
+    constexpr float kLandsDown = 3; ///< Metres down the landing ramp.
     float height = 0;
     for (float lip : plan.kickers) {
-        const float up = along - (lip - course::kKickerRun), landing = lip + plan.gap + 3;
+        const float up = along - (lip - course::kKickerRun), landing = lip + plan.gap + kLandsDown;
         if (up > 0 && along <= lip)
             height = course::kKickerHeight * up / course::kKickerRun;
         else if (along > lip && along < landing) {
             const float share = (along - lip) / (landing - lip);
-            const float end = course::kKickerHeight * (1 - 3 / course::kKickerRun);
+            const float end = course::kKickerHeight * (1 - kLandsDown / course::kKickerRun);
             height = lerp(course::kKickerHeight, end, share) + 4 * kFlightRise * share * (1 - share);
         } else if (along >= landing && along < lip + plan.gap + course::kKickerRun)
             height = course::kKickerHeight * (1 - (along - lip - plan.gap) / course::kKickerRun);
