@@ -36,6 +36,7 @@ ChallengeLook lakeside() { // a summer evening by the lake: the sprints
             .ground = meadowColor,
             .hills = 18,
             .plants = variantsOf({birch, birch, spruce}),
+            .treeSpacing = 16,
             .accent = palette::signalOrange};
 }
 
@@ -134,9 +135,9 @@ ChallengeLook autumnWood() { // an autumn forest: the hairpins
         .sunAngles = {24, 60, 0},
         .tarmac = Color::hex(0x5e6068),
         .ground = [](Vec2 place) { return mottled(place, Color::hex(0xa8873e), Color::hex(0x6c7a38), 28); },
-        .hills = 40,
+        .hills = 32,
         .plants = recoloured(birch, Color::hex(0xeea030)),
-        .treeSpacing = 11,
+        .treeSpacing = 17,
         .accent = palette::signalYellow};
 }
 

@@ -166,8 +166,9 @@ void addTrackside(Scenery& scenery, const ChallengePlan& plan, const CentreLine&
                       station.beside(kHalf + 9), station.heading() - 90);
     if (plan.idea == ChallengeIdea::Hairpins)
         for (float side : {-1.0f, 1.0f})
-            addTyreWall(scenery, course.part(kStartLine + 20, plan.flag + 40).shifted(side * (kHalf + 0.8f)),
-                        look.accent);
+            addConcreteWall(scenery,
+                            course.part(kStartLine + 20, plan.flag + 40).shifted(side * (kHalf + 0.8f)),
+                            look.accent);
 }
 
 void addCourse(Scenery& scenery, const ChallengePlan& plan, const CentreLine& course,
