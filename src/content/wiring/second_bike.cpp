@@ -35,6 +35,11 @@ struct Tuning {
     std::vector<Vec2> steering;
 };
 
+/// The jump of every motocross bike but this one is little more than half as strong, so they are built light
+/// enough to clear a metre.
+constexpr int kHighJumper = 9;
+constexpr float kLightMotocross = 390;
+
 constexpr FrictionCurve kSidewaysGrip{0.15f, 1.2f, 0.5f, 1};
 
 Tuning motocrossTuning() {
@@ -57,7 +62,7 @@ Tuning motocrossTuning() {
 }
 
 Tuning miniTuning() {
-    return {.mass = 400,
+    return {.mass = 360,
             .inertia = {110, 110, 75},
             .datumHeight = 0.6f,
             .datumBehindAxle = 0.2f,
@@ -207,7 +212,9 @@ void addDustAndMarks(const BikeRig& rig) {
 } // namespace
 
 void fitSecondBike(const BikeRig& rig, const BikeModel& model) {
-    const Tuning tuning = model.family == BikeFamily::Mini ? miniTuning() : motocrossTuning();
+    Tuning tuning = model.family == BikeFamily::Mini ? miniTuning() : motocrossTuning();
+    if (model.family == BikeFamily::Motocross && model.number != kHighJumper)
+        tuning.mass = kLightMotocross;
     addBody(rig, tuning);
     BikeController& bike = addController(rig, model, tuning);
     addSound(rig.root, model);
