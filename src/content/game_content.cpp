@@ -25,6 +25,7 @@ Content gameContent() {
     content.addScene(SceneIndex::Lobby, std::string(kLobbySceneName), buildLobbyScene);
     content.addScene(SceneIndex::WheelieTrack, "wheelie", buildWheelieScene);
     content.addScene(SceneIndex::EndlessRoad, "endless road", buildEndlessScene);
+    content.addScene(SceneIndex::StickPark, "stick park", buildStickPark);
     addRoadDemos(content);
     return content;
 }

@@ -19,6 +19,7 @@ struct SceneIndex {
         DemoMenu = 14,
         DemoFreeRun = 15,
         DemoTimedRun = 16,
+        StickPark = 17, ///< A test of a motocross or mini bike's touch sticks.
     };
 };
 

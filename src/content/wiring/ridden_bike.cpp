@@ -175,10 +175,15 @@ private:
             camera_->BikeAccelBack(kBraking);
         else
             camera_->BikeAccelForward(open);
-        camera_->BikeShift(input.leanBack);
-        camera_->BikeShift2(input.leanForward);
-        camera_->clutchii(input.clutch);
-        scenario_.get<controlHub>().VerticalMassShift = float(input.leanForward) - float(input.leanBack);
+        // Written as they change, so that the keyboard's own keys for the same tricks work beside them.
+        if (input.leanBack != held_.leanBack)
+            camera_->BikeShift(input.leanBack);
+        if (input.leanForward != held_.leanForward)
+            camera_->BikeShift2(input.leanForward);
+        if (input.clutch != held_.clutch)
+            camera_->clutchii(input.clutch);
+        if (input.leanBack != held_.leanBack || input.leanForward != held_.leanForward)
+            scenario_.get<controlHub>().VerticalMassShift = float(input.leanForward) - float(input.leanBack);
         held_ = input;
     }
 

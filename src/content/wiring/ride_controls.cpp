@@ -19,8 +19,10 @@ bool RideControls::isMenuShown() const {
 
 void RideControls::update() {
     followBike();
-    driveBike();
     suitDevice();
+    if (!drivesBike)
+        return;
+    driveBike();
     world().input().setSteeringPads(float(steerRight->isHeld()) - float(steerLeft->isHeld()));
 }
 

@@ -15,6 +15,7 @@ public:
 
     std::vector<Object> keyHints; ///< Shown to a player with keys.
     Object steeringPads;          ///< Shown on a touch screen that cannot be tilted.
+    bool drivesBike = true;       ///< Off where other controls drive it; the instruments still follow it.
 
     /// The bike has been taken away, and the next is yet to start.
     Event<> onBikeGone;
@@ -23,7 +24,10 @@ public:
     const RiddenBike* bike() const { return bike_ && bike_->exists() ? bike_.get() : nullptr; }
     bool isMenuShown() const;
 
-    void fixedUpdate() override { driveBike(); }
+    void fixedUpdate() override {
+        if (drivesBike)
+            driveBike();
+    }
     void update() override;
 
     void shiftUp();

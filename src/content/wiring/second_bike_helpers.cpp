@@ -8,6 +8,7 @@
 #include "riding/second_bike/bike_controller.h"
 #include "riding/second_bike/biker_anim.h"
 #include "riding/second_bike/feedback.h"
+#include "riding/second_bike/rider_input.h"
 
 namespace kickstand {
 
@@ -92,6 +93,12 @@ void SecondBikeWreck::fixedUpdate() {
 }
 
 void SecondBikeScreen::start() {
+    // The keyboard's own keys, which leave those of the ride screen's buttons to them.
+    if (const Object scenario = tryFind("gameScenario")) {
+        keyboardControls* keys = scenario.tryGet<keyboardControls>();
+        (keys ? *keys : scenario.add<keyboardControls>()).mybike = object();
+    }
+
     const Object riding = tryFind("Canvas").tryChild("riding");
     if (!riding)
         return;

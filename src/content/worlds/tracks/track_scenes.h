@@ -9,6 +9,10 @@ void buildTracksScene(Scene& scene);
 void buildDriftScene(Scene& scene);
 void buildWheelieScene(Scene& scene);
 
+/// The sand pit, ridden with touch sticks and a chase camera: a test of a motocross or mini bike's own
+/// controls.
+void buildStickPark(Scene& scene);
+
 /// The time attack in the town.
 void buildTownLapScene(Scene& scene);
 
