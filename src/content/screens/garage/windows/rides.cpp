@@ -19,6 +19,7 @@ namespace {
 
 constexpr Vec2 kWindowSize{1184, kTallestWindow};
 constexpr std::string_view kNoRecord = "No record yet";
+constexpr std::string_view kNoFinish = "Motocross and minis can't finish"; ///< They know no goals or laps.
 constexpr float kNoLapTime = 666;
 
 // Each card's line in gold.
@@ -143,7 +144,7 @@ void reserveForRoadBikes(Button& card, GarageWindow& choice) {
     Text& footnote = card.object().child("footnote").get<Text>();
     choice.onOpen.add(choice, [&card, &footnote, text = footnote.text(), color = footnote.color] {
         card.interactable = !hasSecondPhysics(storedModel(card.world().prefs()));
-        footnote.setText(card.interactable ? text : "Not for motocross or mini bikes");
+        footnote.setText(card.interactable ? text : kNoFinish);
         footnote.color = card.interactable ? color : theme::text;
     });
 }
