@@ -174,9 +174,19 @@ void BikeCamera::lateUpdate() {
 }
 
 void BikeCamera::chase(Object anchor) {
-    const float reach = AdjustLineOfSight(target.position() + kUp * height, direction);
+    const float reach = AdjustLineOfSight(followedPoint(target) + kUp * height, direction);
     turnTowards(target);
-    object().setPosition(anchor.position() + kUp * height + direction * reach);
+    object().setPosition(followedPoint(anchor) + kUp * height + direction * reach);
+}
+
+/// A motocross or mini bike turns over about its seat in a flip, and the camera follows that, where it would
+/// stand over the ground below the seat at rest.
+Vec3 BikeCamera::followedPoint(Object anchor) const {
+    const BikeController* bike = anchor == target ? bikeScript() : nullptr;
+    if (!bike)
+        return anchor.position();
+    const Object seat = bike->CoM.parent();
+    return seat.position() - kUp * seat.localPosition().y;
 }
 
 void BikeCamera::lookFromHead() {

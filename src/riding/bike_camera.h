@@ -69,6 +69,7 @@ private:
     void showHeadUnlessInside();
 
     void chase(Object anchor);
+    Vec3 followedPoint(Object anchor) const;
     void lookFromHead();
     void lookFromOnBoard();
     void easePitch(float goal);

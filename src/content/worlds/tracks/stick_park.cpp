@@ -87,6 +87,7 @@ void addTouchPanel(Object canvas) {
     for (const char* unused : {"camera", "reset"})
         corner.descendant(unused).setActive(false);
     riding.get<RideControls>().drivesBike = false;
+    canvas.descendant("layout").setActive(false); // it would move the buttons that are gone
 
     const Object panel = addGroup(riding, "touch panel");
     PointerTarget& screen = panel.add<PointerTarget>();
