@@ -1,0 +1,69 @@
+#include "platform/physics/rigidbody.h"
+#include "riding/second_bike/bike_controller.h"
+#include "riding/second_bike/feedback.h"
+#include "shared/keys.h"
+#include "support/proving_ground.h"
+
+namespace kickstand {
+namespace {
+
+constexpr int kMotocross = 9;
+
+struct SecondBikeRules : testing::Test {
+    ProvingGround ground;
+
+    void start(bool throttleSlider = false) {
+        ground.prefs().setInt(keys::throttleIsSlider, throttleSlider);
+        ground.choose(kMotocross);
+        ground.start();
+    }
+
+    BikeController& bike() { return ground.find("mopo").get<BikeController>(); }
+    int coins() { return ground.prefs().getInt(keys::coins); }
+};
+
+TEST_F(SecondBikeRules, OnlyAFullThrottleDrivesSoTheSliderOpensFullyFromAThirdOfItsTravel) {
+    start(true);
+    ground.play("wait 0.2\nslide gasslider 0.2\nwait 2");
+    EXPECT_LT(bike().bikeSpeed, 1);
+    EXPECT_EQ(bike().coll_rearWheel->motorTorque, 0);
+    ground.play("release gasslider\nslide gasslider 0.4\nwait 2");
+    EXPECT_EQ(bike().kaasuvoima, 1);
+    EXPECT_GT(bike().bikeSpeed, 20);
+    ground.play("release gasslider\nwait 0.1");
+    EXPECT_EQ(bike().kaasuvoima, 0);
+}
+
+TEST_F(SecondBikeRules, AFlipPaysOnItsFiftyFirstStepAndThenStartsAgain) {
+    start();
+    BikeController& bike = this->bike();
+    bike.object().setPose({{0, 60, 0}, bike.object().rotation()});
+    bike.hyppasi = true;
+    bike.wheelie = true;
+    ground.runUntil([&] { return bike.isFrontWheelInAir && bike.isBackWheelInAir; }, 1);
+    // Frames have one physics step or none, so the steps are counted by the world's clock.
+    const auto payment = [&] {
+        const int before = coins();
+        ground.runUntil([&] { return coins() != before; }, 2);
+        return coins() - before;
+    };
+    EXPECT_EQ(payment(), 150);
+    const double paidAt = ground.clock().levelTime();
+    EXPECT_EQ(payment(), 150);
+    EXPECT_NEAR(ground.clock().levelTime() - paidAt, 51 * kStepTime, kStepTime / 2);
+    EXPECT_EQ(ground.prefs().getInt(keys::flips), 2);
+}
+
+TEST_F(SecondBikeRules, TheRevCounterTurnsFrom140DegreesAtRestToMinus60At12000) {
+    start();
+    const Object needle = ground.find("gameScenario").get<SpeedoMeter>().tachoo;
+    EXPECT_NEAR(deltaAngle(0, needle.localEulerAngles().z), 140, 0.5f);
+    ground.play("hold Accel\nwait 2");
+    const float revs = bike().EngineRPM;
+    ASSERT_GT(revs, 3000);
+    ground.runFrames(1);
+    EXPECT_NEAR(deltaAngle(0, needle.localEulerAngles().z), 140 - 200 * bike().EngineRPM / 12000, 2);
+}
+
+} // namespace
+} // namespace kickstand
