@@ -93,6 +93,8 @@ void SecondBikeWreck::fixedUpdate() {
 }
 
 void SecondBikeScreen::start() {
+    if (object().get<BikeController>().isPassive())
+        return;
     // The keyboard's own keys, which leave those of the ride screen's buttons to them.
     if (const Object scenario = tryFind("gameScenario")) {
         keyboardControls* keys = scenario.tryGet<keyboardControls>();

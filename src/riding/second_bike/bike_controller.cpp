@@ -3,7 +3,10 @@
 #include "modes/hidden_item.h"
 #include "modes/road/endless_run.h"
 #include "platform/prefs/prefs.h"
+#include "platform/rooms/network_view.h"
+#include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
+#include "platform/world.h"
 #include "riding/bike_camera.h"
 #include "riding/bike_spawn.h"
 #include "riding/gyro.h"
@@ -36,6 +39,11 @@ constexpr float kRestartLift = 0.1f;
 constexpr float kCrashedDrag = 0.1f, kCrashedAngularDrag = 0.01f;
 constexpr int kRampPointCoins = 150;
 
+/// The room scenes, and the wheelie track, which this bike takes for one.
+bool isRoomScene(int scene) {
+    return isOnlineRideScene(scene) || scene == SceneIndex::WheelieTrack;
+}
+
 } // namespace
 
 void BikeController::start() {
@@ -48,7 +56,12 @@ void BikeController::start() {
     osakaytossa9 = storedPartStage(prefs(), PartSlot::Disc, mopo);
     myrecord = prefs().getFloat(keys::wheelieRecord);
     myrecord2 = prefs().getFloat(keys::endoRecord);
-    object().child(kNameTagChild).setActive(false);
+    ismultiplayer = isRoomScene(sceneIndex());
+    m_body = object().get<Rigidbody>();
+    if (isPassive())
+        return; // another player's bike, which its own phone rides
+    if (!ismultiplayer)
+        object().child(kNameTagChild).setActive(false);
 
     canvas = find("Canvas");
     cameraa = find("Main Camera");
@@ -59,7 +72,6 @@ void BikeController::start() {
     currentwheelie = find<Text>("current wheelie");
     outsideControls = find<controlHub>("gameScenario");
 
-    m_body = object().get<Rigidbody>();
     applyCentre();
     frontBrakePower *= kBrakePowerScale;
     baseDistance = coll_frontWheel->object().localPosition().z - coll_rearWheel->object().localPosition().z;
@@ -91,11 +103,16 @@ void BikeController::update() {
     }
 }
 
+bool BikeController::isPassive() const {
+    const NetworkView* view = object().tryGet<NetworkView>();
+    return isRoomScene(sceneIndex()) && view && !view->isMine();
+}
+
 void BikeController::fixedUpdate() {
+    if (maa == RideSelector::DriftTrack && isInTheAir() && m_body)
+        m_body->addForce(kUp * kDriftTrackLift);
     if (!ready)
         return;
-    if (maa == RideSelector::DriftTrack && isInTheAir())
-        m_body->addForce(kUp * kDriftTrackLift);
     poseThrottleHand();
     trackEndo();
     trackWheelie();
@@ -158,13 +175,27 @@ void BikeController::standUp() {
 }
 
 void BikeController::checkForCrash() {
-    if (pitch() >= crashAngle03 && pitch() <= crashAngle04 && !hyppasi && !touchtoramp)
+    if (isFallen() && !hyppasi && !touchtoramp)
         crash();
     if (crashed)
         coll_rearWheel->motorTorque = 0;
 }
 
+/// Offline only the pitch counts; in a room the roll does too.
+bool BikeController::isFallen() const {
+    const float roll = object().localEulerAngles().z;
+    const bool rolled = roll >= crashAngle01 && roll <= crashAngle02;
+    return (pitch() >= crashAngle03 && pitch() <= crashAngle04) || (ismultiplayer && rolled);
+}
+
+void BikeController::nollaa() {
+    m_body->stop();
+    world().rooms().setScore(0);
+}
+
 void BikeController::crash() {
+    if (ismultiplayer)
+        return nollaa(); // the rider stays on, and the score starts again
     if (std::exchange(crashed, true))
         return;
     m_body->setDrag(kCrashedDrag);
@@ -178,11 +209,18 @@ void BikeController::crash() {
         meter->tarkastaenkka();
 }
 
+/// A wall, a fence or a river: a fall offline, and in a room a stop, or a swim back to the start.
+void BikeController::hitObstacle(Object obstacle) {
+    if (ismultiplayer && obstacle.name() == "River")
+        object().setPose({find("spawnplace").position(), object().rotation()});
+    crash();
+}
+
 void BikeController::onTriggerEnter(Object other) {
     if (!ready || crashed)
         return;
     if (other.name() == "este")
-        crash();
+        hitObstacle(other);
     if (other.tag() == "ramppipiste")
         pay(kRampPointCoins, kRampPointCoins);
     else if (other.tag() == "hiddenitem")

@@ -61,8 +61,9 @@ public:
     float hyppyvoima = 0;    ///< 1 while the jump is charged.
     float kallistusarvo = 0; ///< Tilt, -1..1.
 
-    int mopo = 0; ///< The model.
-    bool ready = false;
+    int mopo = 0;               ///< The model.
+    bool ready = false;         ///< Never, on a copy that another player of a room rides.
+    bool ismultiplayer = false; ///< In a room's ride, where a fall only stops the bike.
     bool crashed = false;
     float bikeSpeed = 0; ///< km/h.
     float EngineRPM = 0;
@@ -90,8 +91,14 @@ public:
     /// "Use the throttle": a blip of the revs.
     void kayttaakaasua() { EngineRPM += 1000; }
 
-    /// Ends the run.
+    /// Ends the run; in a room's ride it only stops the bike.
     void crash();
+
+    /// Stops the bike and takes the rider's room score back to 0.
+    void nollaa();
+
+    /// Whether it is another player's bike in a room, which its own phone rides.
+    bool isPassive() const;
 
     /// Degrees by which the nose points above the horizon; negative in an endo.
     float noseUp() const { return deltaAngle(pitch(), 0); }
@@ -101,6 +108,8 @@ private:
     Sequence hyppytark(); ///< "Jump check": keeps `hyppasi` set until the wheels are clear of the ground.
     void standUp();
     void checkForCrash();
+    bool isFallen() const;
+    void hitObstacle(Object obstacle);
     void warnOfSteepness(bool shown) const { canvas.child(0).setActive(shown); }
     void warnOfSpeed(bool shown) const { canvas.child(1).setActive(shown); }
 

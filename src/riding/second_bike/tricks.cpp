@@ -1,6 +1,8 @@
 // The coins and records that a BikeController's tricks earn.
 #include "platform/prefs/prefs.h"
+#include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
+#include "platform/world.h"
 #include "riding/bike_spawn.h"
 #include "riding/second_bike/bike_controller.h"
 #include "riding/sound_player.h"
@@ -112,6 +114,8 @@ void BikeController::keepRecord(float metres, float& record, std::string_view ke
 
 void BikeController::pay(int coins, int shown) {
     CoinWallet(prefs()).add(coins);
+    if (ismultiplayer)
+        world().rooms().addScore(coins);
     bikespawn->coins = float(shown);
     bikespawn->spawncoins();
 }

@@ -45,7 +45,9 @@ void BikeController::feelGround(Object ground) {
         hyppasi = true;
     else if (asfaltilla || tag == "Grass")
         hyppasi = false;
-    else if (tag == "este" || tag == "car")
+    else if (tag == "este")
+        hitObstacle(ground);
+    else if (tag == "car")
         crash();
 }
 

@@ -12,10 +12,10 @@ constexpr int kMotocross = 9;
 struct SecondBikeRules : testing::Test {
     ProvingGround ground;
 
-    void start(bool throttleSlider = false) {
+    void start(bool throttleSlider = false, int scene = SceneIndex::Town) {
         ground.prefs().setInt(keys::throttleIsSlider, throttleSlider);
         ground.choose(kMotocross);
-        ground.start();
+        ground.start(scene);
     }
 
     BikeController& bike() { return ground.find("mopo").get<BikeController>(); }
@@ -63,6 +63,18 @@ TEST_F(SecondBikeRules, TheRevCounterTurnsFrom140DegreesAtRestToMinus60At12000) 
     ASSERT_GT(revs, 3000);
     ground.runFrames(1);
     EXPECT_NEAR(deltaAngle(0, needle.localEulerAngles().z), 140 - 200 * bike().EngineRPM / 12000, 2);
+}
+
+/// The bike takes the wheelie track for a room's ride, as the room scenes do.
+TEST_F(SecondBikeRules, InARoomsRideAFallOnlyStopsTheBikeUntilItIsRighted) {
+    start(false, SceneIndex::WheelieTrack);
+    ground.play("hold Accel\nhold Leanback\nwait 6\nrelease Leanback\nrelease Accel");
+    EXPECT_FALSE(bike().crashed);
+    EXPECT_GT(bike().object().localEulerAngles().x, 60); // lying on its back, or its side
+    EXPECT_LT(bike().object().localEulerAngles().x, 300);
+    EXPECT_LT(length(bike().m_body->velocity()), 9.81f * kStepTime * 1.5f); // what one step of gravity gave
+    EXPECT_NE(ground.find("gamemenu").localPosition(), Vec3());
+    ground.play("tap reset\nwait 2\nhold Accel\nuntil bike:speed > 20 4");
 }
 
 } // namespace
