@@ -141,7 +141,8 @@ void BikeController::steer() {
         angle = kallistusarvo * kAirSteerAngle;
         turn({0, kallistusarvo * kAirYaw, 0});
     }
-    steeringWheel.setRotation(coll_frontWheel->object().rotation() * euler(0, angle, 0));
+    const Quat fork = coll_frontWheel->object().rotation();
+    steeringWheel.setRotation(fork * euler(0, angle, fork.z)); // a trace of the fork's own turn as its roll
 }
 
 void BikeController::releaseThrottle() {
