@@ -51,17 +51,17 @@ void keyboardControls::update() {
     readAxes();
     shiftWeight();
     pressFlags();
+    for (const Key key : layout.keys()) // a button's key stays its own until it is up again
+        if (!world().input().isHeld(key))
+            claimed_[int(key)] = false;
 }
 
 void keyboardControls::claimKeys() {
     const Input& input = world().input();
     std::vector<Key> pressedNow;
-    for (const Key key : layout.keys()) {
-        if (input.wasReleased(key) && !input.isHeld(key))
-            claimed_[int(key)] = false;
+    for (const Key key : layout.keys())
         if (input.wasPressed(key))
             pressedNow.push_back(key);
-    }
     if (pressedNow.empty())
         return;
     for (const ControlInfo& control : world().ui().controls())

@@ -193,6 +193,14 @@ TEST_F(SecondBikeControls, TheKeyboardLeavesTheRideScreensKeysToItsButtons) {
     world.runFrames(2);
     EXPECT_FALSE(bike().wheelie);
 
+    key(Key::LeftShift, true); // the endo button's, which the wheelie button's key leaves alone
+    key(Key::Space, true);
+    key(Key::Space, false);
+    EXPECT_TRUE(bike().endoo);
+    key(Key::LeftShift, false);
+    world.runFrames(2);
+    EXPECT_FALSE(bike().endoo);
+
     key(Key::H, true); // the keyboard's own wheelie, which the button no longer undoes
     world.runFrames(2);
     EXPECT_TRUE(bike().wheelie);
