@@ -2,6 +2,7 @@
 
 #include "content/worlds/challenges/challenge_scene.h"
 #include "content/worlds/free_ride/free_ride.h"
+#include "content/worlds/highway/highway.h"
 #include "content/worlds/town/town_scene.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "platform/core/scene.h"
@@ -18,6 +19,8 @@ void buildMainRide(Scene& scene) {
         return buildFreeRide(scene);
     if (ride >= RideSelector::FirstChallenge && ride <= RideSelector::LastChallenge)
         return buildChallengeScene(scene);
+    if (ride == RideSelector::Highway)
+        return buildHighway(scene);
     buildTownLapScene(scene);
 }
 
