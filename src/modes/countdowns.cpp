@@ -6,6 +6,7 @@
 #include "shared/children.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
+#include "shared/wallet.h"
 
 namespace kickstand {
 
@@ -37,17 +38,36 @@ void timechallengetimer::clock() {
 
 void dailyevent::start() {
     timetext = find<Text>("timeattacktext");
-    random = Behaviour::random().integer(0, kLayoutCount);
+    random = chosen >= 0 ? chosen : Behaviour::random().integer(0, kLayoutCount);
     showOnlyChild(object(), random, 0, kLayoutCount - 1);
 }
 
 void dailyevent::fixedUpdate() {
+    if (goalMet)
+        return;
     mytime -= kStepTime;
     timetext->setText(tenthsText(mytime) + " S. time left");
     if (mytime < 1) {
         find<BikeAnimation>("Player").kaatuunytt();
         object().destroy();
     }
+}
+
+void DailyEventGoal::onTriggerEnter(Object other) {
+    if (other.root().name() != "mopo")
+        return;
+    BikeAnimation* rider = tryFind<BikeAnimation>("Player");
+    dailyevent* event = nullptr;
+    for (Object above = object().parent(); above && !event; above = above.parent())
+        event = above.tryGet<dailyevent>();
+    if (!rider || !event || event->goalMet || rider->runHasEnded())
+        return;
+
+    event->goalMet = true;
+    CoinWallet(prefs()).add(kPrize);
+    rider->rewardcoins = kPrize;
+    rider->maaliin3();
+    find<Text>("menuinfoa").setText(joined("Congratulations!\n+", kPrize, " Coins"));
 }
 
 } // namespace kickstand

@@ -25,14 +25,25 @@ class dailyevent : public Behaviour {
 public:
     static constexpr int kLayoutCount = 4;
 
-    float mytime = 30; ///< Seconds left.
-    int random = 0;    ///< The layout that was drawn.
+    float mytime = 30;    ///< Seconds left.
+    int random = 0;       ///< The layout that was drawn.
+    int chosen = -1;      ///< A layout to show in place of a draw, when a restart asks for one.
+    bool goalMet = false; ///< The clock has stopped for good.
 
     void start() override;
     void fixedUpdate() override;
 
 private:
     Ref<Text> timetext;
+};
+
+/// The goal of a daily event's layout, on a trigger below it. Reaching it while the clock runs pays the day's
+/// prize and ends the run as a victory.
+class DailyEventGoal : public Behaviour {
+public:
+    static constexpr int kPrize = 3000;
+
+    void onTriggerEnter(Object other) override;
 };
 
 } // namespace kickstand
