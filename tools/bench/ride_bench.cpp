@@ -28,6 +28,7 @@ struct Ride {
 constexpr Ride kRides[] = {
     {"free_ride", SceneIndex::Town, RideSelector::FreeRide},
     {"town_lap", SceneIndex::Town, RideSelector::Town},
+    {"highway", SceneIndex::Town, RideSelector::Highway},
     {"circuit", SceneIndex::Tracks, RideSelector::Circuit},
     {"jump_park", SceneIndex::Tracks, RideSelector::JumpPark},
     {"harbour", SceneIndex::DriftTrack, RideSelector::DriftTrack},

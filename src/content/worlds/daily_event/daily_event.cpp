@@ -148,14 +148,25 @@ Station stationAt(Vec2 place, float heading) {
     return {.position = ground(place) + kUp * kRoadLevel, .forward = forward, .right = cross(kUp, forward)};
 }
 
+/// Yellow arrows along the way to the goal, so that a layout reads at a glance.
+void markTheWay(Scenery& scenery, const Course& course) {
+    constexpr float kSpacing = 18, kClearOfTheEnds = 8;
+    for (std::size_t leg = 0; leg + 1 < course.route.size(); ++leg) {
+        const Vec3 from = course.route[leg].position, to = course.route[leg + 1].position;
+        const float span = distance(from, to);
+        const Vec3 forward = (to - from) / span;
+        for (float along = kClearOfTheEnds; along < span - kClearOfTheEnds; along += kSpacing)
+            addArrow(scenery,
+                     {from + forward * along + kUp * (kRoadLevel + 0.01f), forward, cross(kUp, forward)}, 4,
+                     palette::signalYellow);
+    }
+}
+
 void layOut(Scenery& scenery, const Course& course) {
     const Station start = stationAt(course.start, course.heading);
     Station line = start;
     line.position -= start.forward * 2.0f;
     addChequeredLine(scenery, line, 4);
-    for (float ahead : {10.0f, 22.0f})
-        addArrow(scenery, {start.position + start.forward * ahead, start.forward, start.right}, 5,
-                 palette::signalOrange);
 
     const Station goal = stationAt(course.goal, course.goalHeading);
     addChequeredLine(scenery, goal, course.roadWidth);
@@ -169,10 +180,15 @@ void layOut(Scenery& scenery, const Course& course) {
                       goal.beside(side * (course.roadWidth / 2 + 1)) - goal.forward * 6.0f,
                       course.goalHeading);
 
+    markTheWay(scenery, course);
     for (const Thing& thing : course.things) {
         const Vec3 place = ground(thing.place);
+        const Vec3 ahead = euler(0, thing.heading, 0) * kForward;
         switch (thing.kind) {
-        case Thing::Block: scenery.place(roadBlock(), place, thing.heading); break;
+        case Thing::Block:
+            scenery.place(roadBlock(), place, thing.heading);
+            scenery.place(trafficCone(), place - ahead * 1.5f, thing.heading);
+            break;
         case Thing::Ramp:
             scenery.place(ramp({.width = 4, .height = 1.1f, .run = 7, .landing = 5}), place, thing.heading);
             break;
@@ -221,7 +237,7 @@ void buildDailyEvent(Scene& scene) {
     for (const Course& course : courses())
         keeper.layouts.push_back({ground(course.start) + kUp * kSpawnHeight, course.heading, course.route});
     keeper.route = addRoute(scene, {.points = courses().front().route});
-    addStartHint(scene, "Daily event", "Reach the chequered gate before the clock runs out.");
+    addStartHint(scene, "Daily event", "Ride to the chequered GOAL gate\nbefore the clock runs out.");
 }
 
 } // namespace kickstand
