@@ -19,6 +19,12 @@ struct Environment {
     float hillHeight = 5; ///< Degrees above the horizon; 0 for none.
     Color hillColor = Color::hex(0x5c8794);
 
+    /// The towers of a far town between the near ridge and the far one, between two bearings in degrees to
+    /// the right of +z; none while they are equal.
+    float townFrom = 0, townTo = 0;
+    float townHeight = 3; ///< Degrees above the horizon, of the tallest.
+    Color townColor = Color::hex(0x7b8797);
+
     /// Where the fog begins, as a share of the camera's far clip distance. However thin the fog is, things
     /// melt into the sky before they reach the far plane.
     float fogStart = 0.2f;

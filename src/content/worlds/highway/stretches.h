@@ -19,7 +19,8 @@ inline constexpr float kOncomingSlowLane = 5.6f;
 /// From the middle of the road to the guard rails, which keep the rider on it.
 inline constexpr float kRailsAt = 9.6f;
 
-/// A long summer evening, with the low sun ahead and to the left.
+/// A long summer evening, with the low sun ahead and to the left, and the city that the road leads to on the
+/// horizon.
 inline constexpr Vec3 kSunAngles{15, 236, 0};
 inline constexpr Environment kDusk{.zenith = Color::hex(0x4a7fcf),
                                    .horizon = Color::hex(0xf2dcc0),
@@ -29,6 +30,10 @@ inline constexpr Environment kDusk{.zenith = Color::hex(0x4a7fcf),
                                    .cloudColor = Color::hex(0xffeedd),
                                    .hillHeight = 6,
                                    .hillColor = Color::hex(0x5f7f8f),
+                                   .townFrom = 77,
+                                   .townTo = 104,
+                                   .townHeight = 4.6f,
+                                   .townColor = Color::hex(0x6f7d92),
                                    .fogStart = 0.35f,
                                    .fogDensity = 0.6f,
                                    .skyAmbient = Color::hex(0xa6b4d0),

@@ -32,10 +32,13 @@ public:
 
     Mesh hills() {
         Mesh mesh;
-        if (environment_.hillHeight > 0) {
+        // Nearer first: what is drawn first hides what comes after.
+        if (environment_.hillHeight > 0)
             addRidge(mesh, 0.5f, 0.3f, 0.1f);
+        if (environment_.townTo > environment_.townFrom)
+            addTown(mesh);
+        if (environment_.hillHeight > 0)
             addRidge(mesh, 1, 0.58f, 0);
-        }
         return mesh;
     }
 
@@ -104,6 +107,25 @@ private:
                 lerp(environment_.hillColor, skyColor(direction(degrees(turn), 0)), row == 0 ? 1 : haze);
             return Vertex{.position = point, .color = color.withAlpha(row == 2 ? 0 : 1)};
         });
+    }
+
+    /// Blocks and towers side by side, tallest in the middle, in the haze of the distance.
+    void addTown(Mesh& mesh) {
+        const float from = environment_.townFrom, to = environment_.townTo;
+        for (float left = from; left < to;) {
+            const float width = random_.real(0.25f, 1.1f), right = std::min(left + width, to);
+            const float middle = 1 - std::abs((left + right) / (to - from) - (to + from) / (to - from));
+            const float height = environment_.townHeight * random_.real(0.15f, 0.45f + 0.55f * middle);
+            const float haze = random_.real(0.15f, 0.45f);
+            const Color color = lerp(environment_.townColor, skyColor(direction(left, 0)), haze);
+            const float edges[] = {left, right};
+            addSheet(mesh, 1, 2, [&](int column, int row) {
+                const float elevations[] = {-2, height, height + kFeather};
+                return Vertex{.position = direction(edges[column], elevations[row]),
+                              .color = color.withAlpha(row == 2 ? 0 : 1)};
+            });
+            left = right + (random_.chance(0.3f) ? random_.real(0.1f, 0.6f) : 0);
+        }
     }
 
     /// A row of round puffs on a flat base; `size` is its height in degrees.
