@@ -9,9 +9,11 @@
 #include "content/worlds/kit/props/track_props.h"
 #include "content/worlds/kit/scenery.h"
 #include "content/worlds/ride_scene.h"
+#include "modes/props/decorations.h"
 #include "modes/road/endless_run.h"
 #include "modes/traffic/cars.h"
 #include "platform/core/scene.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/world.h"
 #include "shared/keys.h"
 
@@ -79,6 +81,26 @@ void addTraffic(Scene& scene) {
     }
 }
 
+/// Amber lamps that blink on the gantry's legs, on both faces.
+void addWarningLamps(Object gantry) {
+    constexpr float kLampHeight = 6.0f, kRadius = 0.42f;
+    Assets& assets = gantry.world().assets();
+    const auto lamps = [] {
+        Shape shape;
+        for (float side : {-1.0f, 1.0f})
+            shape.add(roundPanel({side * (kGateWidth + 0.8f) / 2, kLampHeight, -0.45f}, kRadius, 12,
+                                 palette::signalYellow)
+                          .mirror());
+        return shape;
+    };
+    const auto glow = [] {
+        return Material{.shading = Shading::Unlit, .blending = Blending::Alpha, .fogged = false};
+    };
+    const Object lit = gantry.addChild("gantry lamps").setLocalEulerAngles({0, 90, 0});
+    lit.add<MeshRenderer>(assets.get("highway gantry lamps", lamps), assets.get("marker glow", glow));
+    lit.add<flarekoodi>();
+}
+
 /// A gantry across the road, whose golden arch lights up when the rider arrived at the last one in the
 /// middle of a long wheelie or drift.
 void addGate(Scene& scene) {
@@ -88,6 +110,7 @@ void addGate(Scene& scene) {
                       90);
     });
     gantry.add<tarkastuspiste>();
+    addWarningLamps(gantry);
     addScenery(assembly.addChild("stunt star"), "highway stunt star", [](Scenery& scenery) {
         scenery.place(arch(2 * kRailsAt - 2, palette::signalYellow), Vec3(), 90);
         for (float side : {-1.0f, 1.0f})
@@ -125,6 +148,7 @@ void buildHighway(Scene& scene) {
     addBelt(scene, route);
     addTraffic(scene);
     addGate(scene);
+    scene.find("highway").add<skyboxx>();
     addStartHint(scene, "Highway",
                  "Wheelie close past the cars for coins.\nThe road goes on as far as you do.");
 }
