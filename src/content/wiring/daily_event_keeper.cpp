@@ -2,6 +2,7 @@
 
 #include "modes/countdowns.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/text.h"
 #include "riding/bike_spawn.h"
 
 namespace kickstand {
@@ -30,6 +31,8 @@ void DailyEventKeeper::update() {
     if (auto* body = bike.tryGet<Rigidbody>())
         body->stop();
     route->replace(layout.route);
+    if (auto* title = tryFind<Text>("hint title"))
+        title->setText(std::string(layout.name));
 }
 
 /// The same layout again, unless its goal was met.

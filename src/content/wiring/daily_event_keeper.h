@@ -8,6 +8,7 @@ namespace kickstand {
 
 /// Where a layout of the daily event begins, and a way from there to its goal.
 struct DailyLayout {
+    std::string_view name;
     Vec3 start;
     float heading = 90; ///< Degrees.
     std::vector<RoutePoint> route;

@@ -235,7 +235,8 @@ void buildDailyEvent(Scene& scene) {
     keeper.event = eventTemplate();
     keeper.current = scene.instantiate(keeper.event);
     for (const Course& course : courses())
-        keeper.layouts.push_back({ground(course.start) + kUp * kSpawnHeight, course.heading, course.route});
+        keeper.layouts.push_back(
+            {course.name, ground(course.start) + kUp * kSpawnHeight, course.heading, course.route});
     keeper.route = addRoute(scene, {.points = courses().front().route});
     addStartHint(scene, "Daily event", "Ride to the chequered GOAL gate\nbefore the clock runs out.");
 }

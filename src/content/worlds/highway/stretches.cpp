@@ -28,6 +28,8 @@ constexpr int kBumpsPerStretch = int(kLength / kBump);
 /// Metres from the ends over which a country gives way to the land that every stretch shares.
 constexpr float kBlend = 50;
 
+constexpr float kBridgeAt = 130; ///< Metres along the woods.
+
 float periodic(Vec2 place, int octaves, int seed) {
     return fractalNoise(place / kBump, octaves, seed, kBumpsPerStretch);
 }
@@ -155,6 +157,7 @@ private:
 
     void addWoods() {
         Random& random = scenery_.random();
+        addBridge(kBridgeAt);
         const std::vector<Prop> trees = variantsOf({spruce, spruce, birch, pine});
         for (float side : {-1.0f, 1.0f})
             for (float across : {13.5f, 18.0f})
@@ -224,6 +227,29 @@ private:
         }
         placeSign("Kivijärvi", 120, false);
         plantWoods(scenery_, terrain_, {.area = {0, -kLandReach, kLength, 2 * kLandReach}, .spacing = 14});
+    }
+
+    /// A forest road crosses over the cutting, on two piers beside the rails.
+    void addBridge(float x) {
+        constexpr float kDeckUnder = 6.6f, kDeck = 0.9f, kHalfSpan = 31, kHalfWidth = 4.6f;
+        Prop bridge{.body = boxBetween({-kHalfWidth, kDeckUnder, -kHalfSpan},
+                                       {kHalfWidth, kDeckUnder + kDeck, kHalfSpan})
+                                .paint(palette::concrete),
+                    .footprint = {2 * kHalfWidth + 2, 2 * kHalfSpan}};
+        bridge.body.add(boxBetween({-kHalfWidth + 0.8f, kDeckUnder + kDeck, -kHalfSpan},
+                                   {kHalfWidth - 0.8f, kDeckUnder + kDeck + 0.05f, kHalfSpan})
+                            .paint(palette::asphalt));
+        for (float side : {-1.0f, 1.0f}) {
+            bridge.body.add(boxBetween({side * kHalfWidth - 0.25f, kDeckUnder + kDeck, -kHalfSpan},
+                                       {side * kHalfWidth + 0.25f, kDeckUnder + kDeck + 1, kHalfSpan})
+                                .paint(palette::concrete.shaded(1.06f)));
+            bridge.body.add(standingBox({7, kDeckUnder, 1.4f}, {0, 0, side * (kRailsAt + 2.6f)},
+                                        palette::concrete.shaded(0.92f)));
+            bridge.block({7, kDeckUnder, 1.4f}, {0, 0, side * (kRailsAt + 2.6f)});
+        }
+        bridge.shadowCasters.push_back(cornersOf(bridge.body));
+        scenery_.place(bridge, {x, 0, 0});
+        scenery_.place(parkedCar(CarKind::Van, kCarPaints[5]), {x - 1.6f, kDeckUnder + kDeck, 6}, 180);
     }
 
     /// A panel of a noise wall, 4.2 m tall, and tinted glass at the top.
