@@ -82,6 +82,7 @@ void StretchBelt::followRider(float x) {
     const bikespawn& spawner = find<bikespawn>("bikespawn");
     for (std::size_t i = 0; i < spawner.spawnpoints.size(); ++i)
         spawner.spawnpoints[i].setPosition({start + kSpawnInto - length * float(i), kSpawnHeight, spawnLane});
+    find("spawnplace").setPosition(spawner.spawnpoints[0].position()); // where the reset zone brings a bike
 
     if (!route)
         return;

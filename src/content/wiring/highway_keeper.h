@@ -13,11 +13,11 @@ class Route;
 /// Lays stretches end to end along +x, and moves each that the rider has left behind to the front of the
 /// belt, taking a different kind of country there whenever it can. It keeps the three spawn points on the
 /// stretch being ridden, so that a restart sets the bike down where the run ended, and the autopilot's route
-/// ahead of the rider.
+/// ahead of the rider. "spawnplace", where the reset zone brings a bike, goes with them.
 class StretchBelt : public Behaviour {
 public:
     float length = 0;              ///< Of every stretch.
-    std::vector<Object> stretches; ///< Below this object; the belt uses the first `laid` of them at a time.
+    std::vector<Object> stretches; ///< Below this object; `laid` of them lie on the road at a time.
     int laid = 5;
     float spawnLane = 0; ///< z of the spawn points.
     Ref<Route> route;
