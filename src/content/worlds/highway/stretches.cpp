@@ -109,11 +109,12 @@ private:
 
     void addCarriageway() {
         addRoad(scenery_, road_,
-                {.width = kRoadWidth, .divider = Divider::Solid, .lanesEachWay = 2, .edgeLines = true});
+                {.width = kRoadWidth, .divider = Divider::None, .lanesEachWay = 2, .edgeLines = true});
         for (float side : {-1.0f, 1.0f}) {
             addGuardRail(scenery_, along(side * kRailsAt));
             addBoundary(scenery_, along(side * kBoundaryAt));
         }
+        // A double line down the middle.
         addStripe(scenery_, along(-0.22f), {.width = 0.14f});
         addStripe(scenery_, along(0.22f), {.width = 0.14f});
         for (float x = kLampSpacing / 2; x < kLength; x += kLampSpacing) {
