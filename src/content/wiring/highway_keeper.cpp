@@ -1,6 +1,8 @@
 #include "content/wiring/highway_keeper.h"
 
 #include "content/wiring/autopilot.h"
+#include "modes/props/decorations.h"
+#include "modes/traffic/cars.h"
 #include "riding/bike_control.h"
 #include "riding/bike_spawn.h"
 
@@ -70,6 +72,12 @@ void StretchBelt::layAhead() {
             free.push_back(stretch);
     const Object next = free.empty() ? passed : random().pick(free);
     belt_.push_back(next.setPosition(belt_.back().position() + kRight * length).setActive(true));
+    for (Object part : next.children()) {
+        if (auto* things = part.tryGet<randomjutut>())
+            things->checknow();
+        if (auto* cars = part.tryGet<randomautot>())
+            cars->checknow();
+    }
 }
 
 void StretchBelt::followRider(float x) {

@@ -13,7 +13,8 @@ class Route;
 /// Lays stretches end to end along +x, and moves each that the rider has left behind to the front of the
 /// belt, taking a different kind of country there whenever it can. It keeps the three spawn points on the
 /// stretch being ridden, so that a restart sets the bike down where the run ended, and the autopilot's route
-/// ahead of the rider. "spawnplace", where the reset zone brings a bike, goes with them.
+/// ahead of the rider. "spawnplace", where the reset zone brings a bike, goes with them. A stretch that moves
+/// on draws anew what stands beside its road.
 class StretchBelt : public Behaviour {
 public:
     float length = 0;              ///< Of every stretch.

@@ -9,7 +9,11 @@
 #include "content/worlds/kit/roads.h"
 #include "content/worlds/kit/scenery.h"
 #include "content/worlds/kit/terrain.h"
+#include "content/worlds/tracks/props/trackside.h"
+#include "modes/props/decorations.h"
+#include "modes/traffic/cars.h"
 #include "platform/kit/texture_kit.h"
+#include "shared/keys.h"
 
 namespace kickstand::highway {
 namespace {
@@ -29,6 +33,13 @@ constexpr int kBumpsPerStretch = int(kLength / kBump);
 constexpr float kBlend = 50;
 
 constexpr float kBridgeAt = 130; ///< Metres along the woods.
+
+/// Beside the rails, where what stands changes each time that a stretch comes round: on the rider's side,
+/// and on the other.
+constexpr Vec3 kRoadsideThings{70, 0, -kRailsAt - 4.5f};
+constexpr Vec3 kLayByCar{176, 0, kRailsAt + 3.6f};
+constexpr Rect kLayBys[] = {{kRoadsideThings.x - 16, kRoadsideThings.z - 5, 32, 9},
+                            {kLayByCar.x - 6, kLayByCar.z - 3, 12, 6}};
 
 float periodic(Vec2 place, int octaves, int seed) {
     return fractalNoise(place / kBump, octaves, seed, kBumpsPerStretch);
@@ -64,6 +75,8 @@ public:
 
     void build() {
         addCarriageway();
+        for (const Rect& layBy : kLayBys)
+            scenery_.land().claim(layBy);
         switch (country_) {
         case Country::Farmland: addFarmland(); break;
         case Country::Woods: addWoods(); break;
@@ -271,6 +284,58 @@ private:
     Terrain terrain_;
 };
 
+/// The six things of `randomjutut`, seen from the road: its front faces +z, towards the rider's lanes.
+void addRoadsideThing(Scenery& scenery, int thing) {
+    switch (thing) {
+    case 0: // broken down
+        scenery.place(parkedCar(CarKind::Hatchback, kCarPaints[0]), {-2, 0, 0.6f}, 75);
+        scenery.place(trafficCone(), {-9, 0, 2.2f});
+        scenery.place(trafficCone(), {-12, 0, 2.4f});
+        break;
+    case 1: // road works
+        for (float x = -12; x <= 8; x += 4)
+            scenery.place(trafficCone(), {x, 0, 2.6f});
+        scenery.place(roadBlock(), {-14, 0, 2.2f}, 180);
+        scenery.place(shed({5, 2.5f, 2.6f}, palette::signalOrange), {4, 0, -1.4f}, 180);
+        scenery.place(signboard("Road works", palette::signalYellow, {2.6f, 1}, 1.2f), {-6, 0, 1}, 180);
+        break;
+    case 2: // a rest area
+        for (float x : {-6.0f, 2.0f})
+            scenery.place(bench(), {x, 0, 1}, 180);
+        scenery.place(litterBin(), {-2, 0, 1.4f});
+        scenery.place(linden(1), {-11, 0, -1.5f});
+        scenery.place(linden(2), {9, 0, -1.8f});
+        break;
+    case 3: scenery.place(busStop(), {0, 0, 0.5f}, 180); break;
+    case 4: scenery.place(hoarding(3), {0, 0, 0}, 180); break;
+    default: // strawberries for sale
+        scenery.place(marketStall(palette::signalRed), {-2, 0, 0}, 180);
+        scenery.place(parkedCar(CarKind::Van, kCarPaints[2]), {7, 0, -0.5f}, 100);
+        scenery.place(flagpole(), {-8, 0, 1});
+        break;
+    }
+}
+
+/// One random thing of six beside the rails on the rider's side, and one of three cars parked on the other.
+void addChangingRoadside(Object stretch) {
+    constexpr int kThings = 6;
+    const Object things = stretch.addChild("roadside things", kRoadsideThings);
+    for (int thing = 0; thing < kThings; ++thing)
+        addScenery(things.addChild(joined("roadside thing ", thing)).setActive(false),
+                   joined("highway roadside thing ", thing),
+                   [thing](Scenery& scenery) { addRoadsideThing(scenery, thing); });
+    things.add<randomjutut>();
+
+    const Object cars = stretch.addChild("lay-by car", kLayByCar);
+    constexpr CarKind kKinds[] = {CarKind::Estate, CarKind::Saloon, CarKind::Van};
+    for (int car = 0; car < 3; ++car)
+        addScenery(cars.addChild(joined("lay-by car ", car)).setActive(false),
+                   joined("highway lay-by car ", car), [car, kind = kKinds[car]](Scenery& scenery) {
+                       scenery.place(parkedCar(kind, kCarPaints[car * 3 + 1]), Vec3(), 85);
+                   });
+    cars.add<randomautot>();
+}
+
 std::string_view nameOf(Country country) {
     constexpr std::string_view kNames[] = {"highway farmland", "highway woods", "highway suburb",
                                            "highway lake"};
@@ -280,8 +345,10 @@ std::string_view nameOf(Country country) {
 } // namespace
 
 Object addStretch(Object parent, Country country) {
-    return addScenery(parent.addChild(nameOf(country)), nameOf(country),
-                      [&](Scenery& scenery) { Layout(scenery, country).build(); });
+    const Object stretch = addScenery(parent.addChild(nameOf(country)), nameOf(country),
+                                      [&](Scenery& scenery) { Layout(scenery, country).build(); });
+    addChangingRoadside(stretch);
+    return stretch;
 }
 
 } // namespace kickstand::highway

@@ -44,7 +44,7 @@ enum class Country { Farmland, Woods, Suburb, Lake };
 inline constexpr Country kCountries[] = {Country::Farmland, Country::Woods, Country::Suburb, Country::Lake};
 
 /// A stretch from x 0 to `kStretchLength` of `parent`'s space, with its road, rails, lamps and country, made
-/// once a game and copied after that.
+/// once a game and copied after that. Its `randomjutut` and `randomautot` change what stands beside the road.
 Object addStretch(Object parent, Country country);
 
 } // namespace highway
