@@ -67,6 +67,7 @@ void DailyEventGoal::onTriggerEnter(Object other) {
     CoinWallet(prefs()).add(kPrize);
     rider->rewardcoins = kPrize;
     rider->maaliin3();
+    // A finish pays by the ride's selector, which is 0 for the daily event: the day's prize takes its place.
     find<Text>("menuinfoa").setText(joined("Congratulations!\n+", kPrize, " Coins"));
 }
 

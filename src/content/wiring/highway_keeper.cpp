@@ -43,8 +43,9 @@ void StretchBelt::update() {
     while (belt_.front().position().x + length < x - kLeftBehind)
         layAhead();
 
+    // Not while a crashed rider lies there: the restart is to begin where the run ended.
     const auto* control = bike.tryGet<BikeControl>();
-    if (control && control->ready)
+    if (!control || control->ready)
         followRider(x);
 }
 

@@ -44,7 +44,7 @@ constexpr Traffic kOncoming[] = {{140, kOncomingFastLane}, {230, kOncomingSlowLa
 constexpr Traffic kCruising[] = {{90, kSlowLane}, {260, kSlowLane}, {420, kSlowLane}};
 
 /// 20 m/s in the fast lane: they pass a slow rider, and come again from far behind.
-constexpr Traffic kOvertaking[] = {{-60, kFastLane}, {-190, kFastLane}, {180, kFastLane}};
+constexpr Traffic kOvertaking[] = {{-150, kFastLane}, {-300, kFastLane}, {200, kFastLane}};
 
 TrafficCarSettings looksOf(int number) {
     return {.kind = kCarKinds[number * 5 % std::size(kCarKinds)],
