@@ -2,6 +2,7 @@
 
 #include "content/models/vehicles/traffic_car.h"
 #include "content/screens/ride/start_hint.h"
+#include "content/sounds/engines.h"
 #include "content/wiring/autopilot.h"
 #include "content/wiring/highway_keeper.h"
 #include "content/worlds/highway/stretches.h"
@@ -12,6 +13,7 @@
 #include "modes/props/decorations.h"
 #include "modes/road/endless_run.h"
 #include "modes/traffic/cars.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world.h"
@@ -57,6 +59,16 @@ Object addCar(Object traffic, int number, const Traffic& place, float yaw) {
     const Object root = traffic.addChild(joined("highway car ", number), {place.x, 0, place.lane});
     root.setEulerAngles({0, yaw, 0});
     addTrafficCar(root.addChild("model").setLocalEulerAngles({0, 90, 0}), looksOf(number));
+
+    // Heard as it goes by, each a little higher or lower than the last.
+    constexpr Falloff kHeardWithin{.fullWithin = 7, .silentBeyond = 70};
+    root.add<AudioSource>(
+        AudioSourceSettings{.clip = engineClips(traffic.world().assets(), EngineVoice::Four).low,
+                            .loop = true,
+                            .playOnWake = true,
+                            .volume = 0.9f,
+                            .pitch = 0.8f + 0.05f * float(number % 6),
+                            .falloff = kHeardWithin});
     return root;
 }
 
