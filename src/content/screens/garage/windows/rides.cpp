@@ -3,6 +3,7 @@
 #include "content/models/bike/catalogue.h"
 #include "garage/menu_hub.h"
 #include "garage/ride_buttons.h"
+#include "modes/countdowns.h"
 #include "modes/road/road_demos.h"
 #include "online/lobby.h"
 #include "platform/prefs/prefs.h"
@@ -56,6 +57,10 @@ std::string flipsLanded(const Prefs& prefs) {
     return joined("Flips: ", prefs.getInt(keys::flips));
 }
 
+std::string dailyPrize(const Prefs&) {
+    return joined("The goal pays ", DailyEventGoal::kPrize, " coins");
+}
+
 std::string challengesWon(const Prefs& prefs) {
     int won = 0;
     for (int number = RideSelector::FirstChallenge; number <= RideSelector::LastChallenge; ++number)
@@ -89,7 +94,7 @@ constexpr RideCard kRideCards[] = {
     {"challenges", kChallenges, SceneIndex::Town, Icon::Flag, theme::gold,
      "Challenges", "Reach the goal in 20 seconds", challengesWon},
     {"dailyevent", HubCase::DailyEvent, SceneIndex::Town, Icon::Calendar, theme::gold,
-     "Daily event", "Today's run against the clock"},
+     "Daily event", "Today's run against the clock", dailyPrize},
     {"townride", HubCase::Town, SceneIndex::Town, Icon::Timer, theme::cool,
      "Town lap", "Empty streets, and your ghost", bestLap<keys::townLapRecord>},
     {"highway", HubCase::Highway, SceneIndex::Town, Icon::Speed, theme::accent,
