@@ -96,10 +96,14 @@ struct Lobby : testing::Test {
     }
 
     /// Every phone runs frames, so that each hears what the others did.
+    /// In real time, so that the server's thread has its turn however busy the machine is.
     void settle(int frames = 30) {
-        for (int frame = 0; frame < frames; ++frame)
+        FramePacer pacer;
+        for (int frame = 0; frame < frames; ++frame) {
+            pacer.waitForFrames();
             for (Phone& phone : phones)
                 phone.world.frame();
+        }
     }
 
     /// In real time, with a minute's patience.
@@ -107,7 +111,8 @@ struct Lobby : testing::Test {
         FramePacer pacer;
         for (int frame = 0; frame < 3600 && !done(); ++frame) {
             pacer.waitForFrames();
-            settle(1);
+            for (Phone& phone : phones)
+                phone.world.frame();
         }
         return done();
     }
@@ -196,16 +201,14 @@ TEST_F(Lobby, TheOwnerLeavingHandsTheRoomToTheNextAndTheListSeesItGo) {
     EXPECT_FALSE(guest.shows("StartGameButton"));
 
     owner.play("tap leaveroom\nwait 0.1");
-    settle();
+    ASSERT_TRUE(runUntil([&] { return guest.rooms().isRoomOwner() && guest.shows("StartGameButton"); }));
     EXPECT_TRUE(owner.shows("joinrandom"));
-    EXPECT_TRUE(guest.rooms().isRoomOwner());
     EXPECT_TRUE(guest.shows("StartGameButton"));
     EXPECT_EQ(guest.playerRows(), 1u);
     EXPECT_TRUE(guest.shows("owner"));
 
     guest.play("tap \"InsideRoomPanel close\"\nwait 0.1");
-    settle();
-    EXPECT_TRUE(watcher.shows("no rooms"));
+    EXPECT_TRUE(runUntil([&] { return watcher.shows("no rooms"); }));
 }
 
 TEST_F(Lobby, AKilledOrMissingServerLeavesAScreenThatWorksAndTheCoins) {
