@@ -5,10 +5,12 @@
 #include "content/screens/online/lobby_scene.h"
 #include "content/screens/online/online_screens.h"
 #include "content/screens/popups.h"
+#include "content/worlds/course/course.h"
 #include "content/worlds/endless/demo_scenes.h"
 #include "content/worlds/endless/endless_road.h"
 #include "content/worlds/main_ride.h"
 #include "content/worlds/tracks/track_scenes.h"
+#include "content/worlds/traffic_road/traffic_road.h"
 #include "shared/scenes.h"
 
 namespace kickstand {
@@ -18,6 +20,7 @@ Content gameContent() {
     addBikeTemplates(content);
     content.addTemplate(newRecordTemplate());
     content.addTemplate(videoReelTemplate());
+    addCourseTemplates(content);
     content.addScene(SceneIndex::Garage, "garage", buildGarageScene);
     content.addScene(SceneIndex::Town, "town", buildMainRide);
     content.addScene(SceneIndex::Tracks, "tracks", buildTracksScene);
@@ -25,6 +28,8 @@ Content gameContent() {
     content.addScene(SceneIndex::Lobby, std::string(kLobbySceneName), buildLobbyScene);
     content.addScene(SceneIndex::WheelieTrack, "wheelie", buildWheelieScene);
     content.addScene(SceneIndex::EndlessRoad, "endless road", buildEndlessScene);
+    content.addScene(SceneIndex::TrafficRoad, "traffic road", buildTrafficRoadScene);
+    content.addScene(SceneIndex::Course, "course", buildCourseScene);
     content.addScene(SceneIndex::StickPark, "stick park", buildStickPark);
     addRoadDemos(content);
     return content;

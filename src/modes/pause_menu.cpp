@@ -38,6 +38,7 @@ void restart::restartnew() {
     case SceneIndex::Tracks:
     case SceneIndex::EndlessRoad:
     case SceneIndex::TrafficRoad:
+    case SceneIndex::Course: // afresh, with the level that a win has just moved on to
         setTimeScale(1);
         loadScene(sceneIndex());
         break;

@@ -1,0 +1,92 @@
+#include "content/worlds/course/course.h"
+#include "content/worlds/course/course_blocks.h"
+#include "content/worlds/course/course_plan.h"
+#include "content/worlds/kit/palette.h"
+#include "content/worlds/kit/props/track_props.h"
+#include "content/worlds/kit/scenery.h"
+#include "content/worlds/tracks/props/trackside.h"
+#include "platform/core/assets.h"
+#include "platform/core/content.h"
+#include "platform/physics/collider.h"
+#include "platform/world.h"
+#include "shared/keys.h"
+
+namespace kickstand {
+namespace {
+
+constexpr float kWaterBed = -5; ///< Where the supports stand.
+constexpr float kSupportInset = 0.9f;
+
+/// Two legs and a cross beam under the middle of each block.
+Shape supports(const course::Layout& layout) {
+    Shape legs;
+    for (const course::Piece& piece : layout.pieces) {
+        const Station middle = layout.line.at((piece.from + piece.to) / 2);
+        const float half = piece.width / 2 - kSupportInset;
+        for (float side : {-half, half}) {
+            const Vec3 top = middle.beside(side, -0.7f);
+            legs.add(post({top.x, kWaterBed, top.z}, top, 0.5f, 0.4f, palette::iron));
+        }
+        legs.add(rod(middle.beside(-half, -1.1f), middle.beside(half, -1.1f), 0.16f, {.sides = 4})
+                     .paint(palette::iron));
+    }
+    return legs;
+}
+
+void addDressing(Scenery& scenery, const course::Layout& layout) {
+    scenery.place(Prop{.body = supports(layout), .tag = {}}, Vec3());
+
+    // Flags on alternate sides where one block meets the next.
+    for (std::size_t i = 1; i < layout.pieces.size(); ++i) {
+        const course::Piece& piece = layout.pieces[i];
+        const Station joint = layout.line.at(piece.from);
+        const float side = i % 2 ? 1.0f : -1.0f;
+        scenery.place(featherFlag(i % 4 < 2 ? layout.edge : palette::signalYellow),
+                      joint.beside(side * (std::min(piece.width, layout.pieces[i - 1].width) / 2 - 0.3f)),
+                      joint.heading());
+    }
+
+    Station line = course::finishPad(layout);
+    line.position += line.forward * course::kFinishLineAt;
+    scenery.place(gate({.width = course::kFinishWidth + 1, .text = "FINISH", .chequered = true}), line);
+}
+
+void buildCourse(Object root, int number) {
+    const course::Layout layout = course::layout(number);
+    Assets& assets = root.world().assets();
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        const course::Piece& piece = layout.pieces[i];
+        const MeshPtr mesh = assets.get(joined("course ", number, " block ", i), [&] {
+            const Color deck = piece.block ? layout.deck.shaded(0.93f) : layout.deck;
+            return course::deckMesh(layout.line.part(piece.from, piece.to), piece.width, deck, layout.edge);
+        });
+        course::addDeck(root, piece.block ? joined("palikka", piece.block) : joined("block ", i),
+                        surface::street, mesh);
+    }
+
+    // The finish pad stays as it is on every round.
+    const Station pad = course::finishPad(layout);
+    const MeshPtr padMesh = assets.get(joined("course ", number, " finish"), [&] {
+        return course::deckMesh(
+            CentreLine({pad.position, pad.position + pad.forward * course::kFinishLength}),
+            course::kFinishWidth, palette::trim, palette::rubber);
+    });
+    course::addDeck(root, "finish pad", "", padMesh);
+    root.addChild("haastemaali", pad.position + pad.forward * course::kFinishLineAt)
+        .setRotation(pad.pose().rotation)
+        .add<BoxCollider>(BoxColliderSettings{
+            .size = {course::kFinishWidth + 2, 8, 1.2f}, .centre = {0, 3, 0}, .trigger = true});
+
+    addScenery(root.addChild("dressing"), joined("course dressing ", number),
+               [&](Scenery& scenery) { addDressing(scenery, layout); });
+}
+
+} // namespace
+
+void addCourseTemplates(Content& content) {
+    for (int number = 0; number < course::kLayoutCount; ++number)
+        content.addTemplate(
+            {joined("haasterata", number), [number](Object root) { buildCourse(root, number); }});
+}
+
+} // namespace kickstand
