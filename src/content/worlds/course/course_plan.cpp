@@ -34,7 +34,7 @@ float hardness(int number) {
 Path controlPoints(int number, Random& random) {
     const float hard = hardness(number);
     const int legs = 4 + number / 3;
-    const float sharpest = lerp(16, 30, hard), steepest = lerp(0.02f, 0.08f, hard);
+    const float sharpest = lerp(12, 24, hard), steepest = lerp(0.02f, 0.08f, hard);
 
     Vec3 at{kPadEnd, kDeckHeight, 0};
     Path points{at};
