@@ -23,6 +23,7 @@ struct Ride {
     std::string_view name;
     int scene = 0;
     int selector = 0;
+    std::string_view settings = "wait 0"; ///< A line of the drive script, for a mode's own keys.
 };
 
 constexpr Ride kRides[] = {
@@ -34,6 +35,10 @@ constexpr Ride kRides[] = {
     {"harbour", SceneIndex::DriftTrack, RideSelector::DriftTrack},
     {"airstrip", SceneIndex::WheelieTrack, RideSelector::WheelieTrack},
     {"challenge", SceneIndex::Town, 330}, // the grand tour, which has a little of every page
+    {"open_road", SceneIndex::TrafficRoad, RideSelector::TrafficRoad, "pref intense int 0"},
+    {"rush_hour", SceneIndex::TrafficRoad, RideSelector::TrafficRoad, "pref intense int 1"},
+    {"course", SceneIndex::Course, RideSelector::Course, "pref haasterata int 24"},
+    {"course_lava", SceneIndex::Course, RideSelector::Course, "pref haasterata int 99"},
 };
 
 constexpr int kSamples = 100; ///< Frames that are drawn, one after each wait.
@@ -81,6 +86,7 @@ double startRide(drive::Driver& player, const Ride& ride, Quality quality) {
         player.run(command);
     player.run(fmt::format("pref shadow2 int {}", int(quality)));
     player.run(fmt::format("pref maa int {}", ride.selector));
+    player.run(ride.settings);
     const double loading = secondsOf([&] { player.run(fmt::format("scene {}", ride.scene)); });
     player.run("wait 2");
     return loading;

@@ -233,8 +233,9 @@ void BikeControl::finishCourse() {
     find<Text>("menurestarttext").setText("Next level");
     find("gamemenu").setLocalPosition({});
 
+    // The picker offers every level up to the highest, and there is none after the last.
     if (const int highest = prefs().getInt(keys::highestCourseLevel); haasterata >= highest)
-        prefs().setInt(keys::highestCourseLevel, highest + 1);
+        prefs().setInt(keys::highestCourseLevel, std::min(highest + 1, kCourseLevelCount - 1));
     haasterata = std::min(haasterata + 1, kCourseLevelCount - 1);
     prefs().setInt(keys::courseLevel, haasterata);
     bikeSounds.IdleEngine->volume = bikeSounds.LowEngine->volume = bikeSounds.HighEngine->volume = 0;

@@ -101,6 +101,11 @@ TEST(CourseLong, TheAutopilotFinishesTheLevels) {
         EXPECT_EQ(player.value("pref:haasterata"),
                   std::to_string(std::min(level + 1, kCourseLevelCount - 1)));
     }
+
+    // The last level, won again, opens nothing beyond itself.
+    player.run("pref maxhaasterata int 99");
+    startLevel(player, kCourseLevelCount - 1);
+    player.run("autopilot 80\n expect pref:haasterata == 99\n expect pref:maxhaasterata == 99");
 }
 
 } // namespace

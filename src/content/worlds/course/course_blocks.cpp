@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world.h"
+#include "shared/keys.h"
 
 namespace kickstand::course {
 namespace {
@@ -49,14 +50,19 @@ Mesh deckMesh(const CentreLine& stretch, float width, Color deck, Color edge) {
     return slab.projectUvs(kUvMetres);
 }
 
-Object addDeck(Object parent, std::string_view name, std::string_view tag, const MeshPtr& mesh) {
-    Assets& assets = parent.world().assets();
-    const MaterialPtr material = assets.get("course deck", [&] {
-        return Material{
-            .name = "course deck",
-            .texture = std::make_shared<Texture>(
-                Painter(128, 128, Color{0.96f, 0.96f, 0.96f}).noise(16, 0.05f, 2).finishTiling())};
+MaterialPtr deckMaterial(Assets& assets, Color color) {
+    const Color32 paint = color;
+    const std::string name = joined("course deck ", paint.r, " ", paint.g, " ", paint.b);
+    return assets.get(name, [&] {
+        const auto grain = assets.get("course grain", [] {
+            return Painter(128, 128, Color{0.96f, 0.96f, 0.96f}).noise(16, 0.05f, 2).finishTiling();
+        });
+        return Material{.name = name, .color = color, .texture = grain};
     });
+}
+
+Object addDeck(Object parent, std::string_view name, std::string_view tag, const MeshPtr& mesh,
+               const MaterialPtr& material) {
     const Object block = parent.addChild(name).setTag(tag);
     block.add<MeshRenderer>(mesh, material).castsShadow = false;
     block.add<MeshCollider>(MeshColliderSettings{.mesh = mesh});

@@ -19,11 +19,11 @@ constexpr float kSteepestHeading =
 constexpr float kFarthestAside = 90; ///< Metres of z, inside the quarry.
 constexpr float kLowest = 1.4f, kHighest = 7;
 
-/// Pale colours, each with a bolder edge.
+/// Light paint for the decks, each with a bolder edge.
 constexpr std::pair<Color, Color> kColours[] = {
-    {Color::hex(0xf2eee4), palette::signalBlue},   {Color::hex(0xf4ead2), palette::signalRed},
-    {Color::hex(0xe8eef2), palette::signalOrange}, {Color::hex(0xeef2e4), palette::signalGreen},
-    {Color::hex(0xf6e6e0), Color::hex(0x7a3fc4)},
+    {Color::hex(0x9fd9d2), palette::signalBlue},  {Color::hex(0xf2cf86), palette::signalRed},
+    {Color::hex(0xf3a88f), Color::hex(0x3b3f8f)}, {Color::hex(0xb9e29c), palette::signalGreen},
+    {Color::hex(0xcdb8f2), Color::hex(0x6a2fb4)},
 };
 
 /// 0 for the first layout, 1 for the last.

@@ -30,7 +30,7 @@ struct Piece {
 struct Layout {
     CentreLine line; ///< From the end of the start pad to the finish pad.
     std::vector<Piece> pieces;
-    Color deck, edge; ///< Of the blocks, which are pale enough to take the lava's colour.
+    Color deck, edge; ///< The paint of the blocks, and of their edges.
 };
 
 /// The same layout every time: its blocks get narrower and its line twistier and hillier as `number` rises.

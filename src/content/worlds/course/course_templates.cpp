@@ -2,6 +2,8 @@
 #include "content/worlds/course/course_blocks.h"
 #include "content/worlds/course/course_plan.h"
 #include "content/worlds/kit/palette.h"
+#include "content/worlds/kit/props/plants.h"
+#include "content/worlds/kit/props/street_furniture.h"
 #include "content/worlds/kit/props/track_props.h"
 #include "content/worlds/kit/scenery.h"
 #include "content/worlds/tracks/props/trackside.h"
@@ -46,6 +48,23 @@ void addDressing(Scenery& scenery, const course::Layout& layout) {
                       joint.heading());
     }
 
+    // Floodlights on footings in the water, each shining on the course, and rocks breaking the surface.
+    Prop light = floodlight();
+    light.body.add(standingBox({2.4f, 2, 2.4f}, {0, -1.4f, 0}, palette::concrete.shaded(0.8f)));
+    float side = 1;
+    for (const Station& station : layout.line.every(60)) {
+        side = -side;
+        Vec3 foot = station.beside(side * 13);
+        foot.y = 0.6f;
+        scenery.place(light, foot, headingOf(foot - station.position), 0.8f);
+    }
+    Random& random = scenery.random();
+    for (const Station& station : layout.line.every(45)) {
+        Vec3 place = station.beside(random.real(14, 40) * (random.chance(0.5f) ? 1 : -1));
+        place.y = -0.9f;
+        scenery.place(rock(random.integer(0, 3)), place, random.real(0, 360), random.real(2.5f, 5));
+    }
+
     Station line = course::finishPad(layout);
     line.position += line.forward * course::kFinishLineAt;
     scenery.place(gate({.width = course::kFinishWidth + 1, .text = "FINISH", .chequered = true}), line);
@@ -54,14 +73,15 @@ void addDressing(Scenery& scenery, const course::Layout& layout) {
 void buildCourse(Object root, int number) {
     const course::Layout layout = course::layout(number);
     Assets& assets = root.world().assets();
+    const MaterialPtr paint = course::deckMaterial(assets, layout.deck);
     for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
         const course::Piece& piece = layout.pieces[i];
         const MeshPtr mesh = assets.get(joined("course ", number, " block ", i), [&] {
-            const Color deck = piece.block ? layout.deck.shaded(0.93f) : layout.deck;
-            return course::deckMesh(layout.line.part(piece.from, piece.to), piece.width, deck, layout.edge);
+            const Color pale = colors::white.shaded(i % 2 ? 1 : 0.9f);
+            return course::deckMesh(layout.line.part(piece.from, piece.to), piece.width, pale, layout.edge);
         });
         course::addDeck(root, piece.block ? joined("palikka", piece.block) : joined("block ", i),
-                        surface::street, mesh);
+                        surface::street, mesh, paint);
     }
 
     // The finish pad stays as it is on every round.
@@ -71,7 +91,7 @@ void buildCourse(Object root, int number) {
             CentreLine({pad.position, pad.position + pad.forward * course::kFinishLength}),
             course::kFinishWidth, palette::trim, palette::rubber);
     });
-    course::addDeck(root, "finish pad", "", padMesh);
+    course::addDeck(root, "finish pad", "", padMesh, course::deckMaterial(assets, colors::white));
     root.addChild("haastemaali", pad.position + pad.forward * course::kFinishLineAt)
         .setRotation(pad.pose().rotation)
         .add<BoxCollider>(BoxColliderSettings{

@@ -22,7 +22,7 @@ namespace kickstand {
 namespace {
 
 /// Midsummer night: the sun only just below the northern rim, and the sky still light along it.
-constexpr Vec3 kSunAngles{7, 205, 0};
+constexpr Vec3 kSunAngles{12, 205, 0};
 constexpr Environment kWhiteNight{.zenith = Color::hex(0x1d3268),
                                   .horizon = Color::hex(0xf1c98e),
                                   .sunGlow = Color::hex(0xffb861),
@@ -33,8 +33,8 @@ constexpr Environment kWhiteNight{.zenith = Color::hex(0x1d3268),
                                   .hillColor = Color::hex(0x2c3652),
                                   .fogStart = 0.35f,
                                   .fogDensity = 0.5f,
-                                  .skyAmbient = Color::hex(0x8189bd),
-                                  .groundAmbient = Color::hex(0x6c6679)};
+                                  .skyAmbient = Color::hex(0xa3a8d2),
+                                  .groundAmbient = Color::hex(0x857a86)};
 
 constexpr float kWaterLevel = 0;
 constexpr Rect kPit{-34, -150, 590, 300}; ///< Flooded; the courses stand in it.
@@ -100,9 +100,10 @@ void addStartPad(Scene& scene) {
     const CentreLine pad(
         {{course::kPadStart, course::kDeckHeight, 0}, {course::kPadEnd, course::kDeckHeight, 0}});
     const MeshPtr mesh = scene.world().assets().get("course start pad", [&] {
-        return course::deckMesh(pad, course::kPadWidth, palette::concrete, palette::signalYellow);
+        return course::deckMesh(pad, course::kPadWidth, colors::white, palette::signalYellow);
     });
-    course::addDeck(scene.create("start pad"), "deck", "", mesh);
+    course::addDeck(scene.create("start pad"), "deck", "", mesh,
+                    course::deckMaterial(scene.world().assets(), palette::concrete));
 }
 
 void layOut(Scenery& scenery) {
