@@ -33,14 +33,13 @@ float landHeight(Vec2 place) {
 /// Long fields in rows, each with its own crop, and a darker ditch round each.
 Color landColor(Vec2 place) {
     constexpr Color kCrops[] = {kRapeseed, kBarley, kHay, kRapeseed, kTilled, kOats, kHay, kRapeseed};
-    if (std::abs(place.y) < 14)
+    if (std::abs(place.y) < 10)
         return meadowColor(place);
     const Vec2 cell = glm::floor(place / kFieldSize);
-    const int crop = int(std::abs(cell.x * 7 + cell.y * 13)) % int(std::size(kCrops));
+    const unsigned mixed = unsigned(int(cell.x) * 73856093) ^ unsigned(int(cell.y) * 19349663);
+    const Color field = kCrops[mixed % std::size(kCrops)].shaded(0.95f + 0.07f * std::sin(place.y * 1.6f));
     const Vec2 within = place / kFieldSize - cell;
-    const float ditch = smoothStep(0.04f, 0.0f, std::min({within.x, within.y, 1 - within.x, 1 - within.y}));
-    const float rows = 0.5f + 0.5f * std::sin(place.y * 1.6f);
-    const Color field = kCrops[crop].shaded(0.94f + 0.08f * rows);
+    const float ditch = smoothStep(0.05f, 0.0f, std::min({within.x, within.y, 1 - within.x, 1 - within.y}));
     return lerp(field, palette::moss, ditch);
 }
 
@@ -59,9 +58,15 @@ Prop powerPole() {
 }
 
 void addRoad(Scenery& scenery) {
-    const CentreLine road({{-kRoadEnd, 0, 0}, {kRoadEnd, 0, 0}});
-    addRoad(scenery, road,
+    // In three lengths, so that no marking crosses a roundabout.
+    constexpr float kEnds[] = {-kRoadEnd, -kRoundabout, kRoundabout, kRoadEnd};
+    for (int i = 0; i < 3; ++i) {
+        const float from = kEnds[i] + (i > 0 ? kRoundaboutRadius : 0);
+        const float to = kEnds[i + 1] - (i < 2 ? kRoundaboutRadius : 0);
+        addRoad(
+            scenery, CentreLine({{from, 0, 0}, {to, 0, 0}}),
             {.width = kRoadWidth, .divider = Divider::DoubleYellow, .lanesEachWay = 2, .edgeLines = true});
+    }
     for (float x : {-kRoundabout, kRoundabout}) {
         // Paved round, with a raised island of grass in the middle.
         scenery.addGround(polygon(ellipse(Vec2(kRoundaboutRadius), 40))
@@ -164,9 +169,22 @@ void addVillage(Scenery& scenery, const Terrain& terrain) {
             scenery.tryPlace(linden(int(x) % 3), terrain.at({x, side * (kRoadWidth / 2 + 6)}));
 }
 
+/// A white post with a black band and a reflector, as on every country road.
+Prop edgePost() {
+    Prop marker{.footprint = Vec2(0.3f)};
+    marker.body.add(post({}, {0, 1.1f, 0}, 0.12f, 0.1f, palette::trim))
+        .add(box({0.125f, 0.2f, 0.125f}).move({0, 0.85f, 0}).paint(palette::rubber));
+    marker.glow.add(panel({0, 0.98f, -0.07f}, {0.06f, 0.08f}, palette::signalOrange));
+    return marker;
+}
+
 void addCountryside(Scenery& scenery, const Terrain& terrain) {
     for (float x = -kRoadEnd + 25; x < kRoadEnd; x += 50)
         scenery.tryPlace(powerPole(), {x, 0, kRoadWidth / 2 + 10});
+    const Prop marker = edgePost();
+    for (float x = -kRoundabout + kRoundaboutRadius + 8; x < kRoundabout - kRoundaboutRadius - 8; x += 25)
+        for (float side : {-1.0f, 1.0f})
+            scenery.tryPlace(marker, {x, 0, side * (kRoadWidth / 2 + 2.4f)}, side > 0 ? 180 : 0);
     for (int farm = 0; farm < 11; ++farm) {
         const float x = -kRoundabout + 110 + 180 * float(farm);
         if (std::abs(x) > 360)
@@ -179,7 +197,7 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
         barns.push_back(hayBarn(variant));
     for (int barn = 0; barn < 150; ++barn) {
         const Vec2 place{random.real(-kFenceX, kFenceX),
-                         random.real(30, 140) * (random.chance(0.5f) ? 1 : -1)};
+                         random.real(22, 110) * (random.chance(0.5f) ? 1 : -1)};
         scenery.tryPlace(random.pick(barns), terrain.at(place),
                          random.real(-8, 8) + 90 * float(random.integer(0, 2)));
     }
@@ -192,7 +210,14 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
                              random.real(0, 40));
     }
 
-    // Rows of birches along the ditches, and woods beyond the fields.
+    // Clumps of birches near the road, rows of them along the ditches, and woods beyond the fields.
+    for (float x = -kRoundabout + 60; x < kRoundabout; x += random.real(60, 110))
+        for (int tree = 0; tree < 4; ++tree) {
+            const float side = int(x) % 2 ? 1.0f : -1.0f;
+            scenery.tryPlace(birch(tree % 3),
+                             terrain.at({x + random.real(-8, 8), side * random.real(14, 24)}),
+                             random.real(0, 360), random.real(0.8f, 1.15f));
+        }
     for (float z : {-34.0f, 40.0f, -95.0f, 110.0f})
         for (float x = -kFenceX; x < kFenceX; x += random.real(9, 16))
             if (valueNoise({x / 200, z}, 3) > 0.45f)
