@@ -24,6 +24,7 @@ void Content::addScene(int index, std::string name, std::function<void(Scene&)> 
 }
 
 void Content::addTemplate(Template recipe) {
+    std::erase_if(templates_, [&](const Template& other) { return other.name == recipe.name; });
     templates_.push_back(std::move(recipe));
 }
 

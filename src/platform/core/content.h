@@ -17,6 +17,7 @@ class Content {
 public:
     /// Replaces an earlier scene of the same index.
     void addScene(int index, std::string name, std::function<void(Scene&)> build);
+    /// Replaces an earlier template of the same name.
     void addTemplate(Template recipe);
 
     const SceneRecipe& findScene(int index) const;
