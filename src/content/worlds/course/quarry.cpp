@@ -7,6 +7,7 @@
 #include "content/worlds/kit/props/plants.h"
 #include "content/worlds/kit/props/street_furniture.h"
 #include "content/worlds/kit/props/track_props.h"
+#include "content/worlds/kit/roads.h"
 #include "content/worlds/kit/scenery.h"
 #include "content/worlds/kit/terrain.h"
 #include "content/worlds/ride_scene.h"
@@ -103,7 +104,7 @@ void addStartPad(Scene& scene) {
         return course::deckMesh(pad, course::kPadWidth, colors::white, palette::signalYellow);
     });
     course::addDeck(scene.create("start pad"), "deck", "", mesh,
-                    course::deckMaterial(scene.world().assets(), palette::concrete));
+                    course::deckMaterial(scene.world().assets(), Color::hex(0xd8cbb0)));
 }
 
 void layOut(Scenery& scenery) {
@@ -148,8 +149,16 @@ void buildCourseScene(Scene& scene) {
     addStartPad(scene);
     addScenery(scene.create("Quarry"), "quarry", layOut);
     addScenery(scene.create("start gate"), joined("course start gate ", level + 1), [&](Scenery& scenery) {
+        constexpr float kGateX = course::kPadEnd - 6;
         scenery.place(gate({.width = course::kPadWidth + 1, .text = joined("LEVEL ", level + 1)}),
-                      {course::kPadEnd - 6, course::kDeckHeight, 0}, 90);
+                      {kGateX, course::kDeckHeight, 0}, 90);
+        const auto across = [](float x) {
+            return Station{
+                .position = {x, course::kDeckHeight + 0.02f, 0}, .forward = kRight, .right = -kForward};
+        };
+        addChequeredLine(scenery, across(kGateX), course::kPadWidth - 1);
+        for (float x : {-8.0f, 4.0f})
+            addArrow(scenery, across(x), 6, palette::signalYellow);
     });
 
     const course::Layout layout = course::layout(course::layoutOfLevel(level));

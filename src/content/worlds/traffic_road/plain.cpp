@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kRoadEnd = 1800; ///< Past the roundabouts, closed to the rider, for cars that drive on.
 constexpr float kFenceX = kRoundabout + 70, kFenceZ = 330;
-constexpr Rect kLand{-2400, -900, 4800, 1800};
+constexpr Rect kLand{-2000, -560, 4000, 1120};
 constexpr float kIsland = 8;
 constexpr Vec2 kFieldSize{110, 46};
 
@@ -210,7 +210,7 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
                              random.real(0, 40));
     }
 
-    // Clumps of birches near the road, rows of them along the ditches, and woods beyond the fields.
+    // Clumps of birches near the road, and rows of them along the ditches.
     for (float x = -kRoundabout + 60; x < kRoundabout; x += random.real(60, 110))
         for (int tree = 0; tree < 4; ++tree) {
             const float side = int(x) % 2 ? 1.0f : -1.0f;
@@ -223,9 +223,6 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
             if (valueNoise({x / 200, z}, 3) > 0.45f)
                 scenery.tryPlace(birch(int(x) % 3), terrain.at({x, z + random.real(-2, 2)}), 0,
                                  random.real(0.8f, 1.2f));
-    plantWoods(scenery, terrain, {kLand, 13, variantsOf({spruce, pine, birch}, 3), [](Vec2 place) {
-                                      return smoothStep(kFenceZ + 40, kFenceZ + 120, std::abs(place.y));
-                                  }});
 }
 
 void layOut(Scenery& scenery) {
