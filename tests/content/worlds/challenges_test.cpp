@@ -77,7 +77,7 @@ protected:
 /// What makes a challenge harder: more to ride, more lava, tighter gaps, a shorter box.
 float hardness(const ChallengePlan& plan) {
     float total = 0;
-    for (const Stretch& lava : plan.lava)
+    for (const LavaStrip& lava : plan.lava)
         total += 10 * (lava.to - lava.from);
     return total + plan.flag + 40 * float(plan.kickers.size()) * plan.gap + 30 * float(plan.chicanes.size()) -
            50 * plan.chicaneGap - 20 * plan.box +

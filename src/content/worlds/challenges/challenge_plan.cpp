@@ -20,8 +20,8 @@ std::vector<Vec3> straight(float length) {
 }
 
 /// Strips of lava spread evenly between two distances.
-std::vector<Stretch> lavaStrips(int count, float length, float from, float to) {
-    std::vector<Stretch> strips;
+std::vector<LavaStrip> lavaStrips(int count, float length, float from, float to) {
+    std::vector<LavaStrip> strips;
     const float spacing = (to - from) / float(count);
     for (int strip = 0; strip < count; ++strip) {
         const float start = from + spacing * float(strip);
@@ -136,7 +136,7 @@ float ChallengePlan::lineAt(float along) const {
 }
 
 bool ChallengePlan::needsWheelie(float along) const {
-    return std::ranges::any_of(lava, [&](const Stretch& strip) {
+    return std::ranges::any_of(lava, [&](const LavaStrip& strip) {
         return along > strip.from - course::kWheelieLeadIn && along < strip.to + 2;
     });
 }

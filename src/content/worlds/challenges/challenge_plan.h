@@ -22,7 +22,8 @@ enum class ChallengeIdea {
 
 inline constexpr int kChallengeIdeaCount = 7;
 
-struct Stretch {
+/// A length of the course that is lava.
+struct LavaStrip {
     float from = 0, to = 0; ///< Metres along the course.
 };
 
@@ -43,7 +44,7 @@ struct ChallengePlan {
 
     float flag = 0; ///< Metres along the course to the goal; with a box, its middle.
     float box = 0;  ///< The length of the box to stop in, if there is one.
-    std::vector<Stretch> lava;
+    std::vector<LavaStrip> lava;
     std::vector<float> kickers; ///< The lip of each ramp.
     float gap = 0;              ///< The pit of lava after each lip.
     std::vector<Chicane> chicanes;

@@ -190,7 +190,7 @@ void addCourse(Scenery& scenery, const ChallengePlan& plan, const CentreLine& co
                         .color = look.accent,
                         .chequered = !isBox}),
                   course.at(isBox ? plan.flag + plan.box / 2 + 4 : plan.flag));
-    for (const Stretch& lava : plan.lava)
+    for (const LavaStrip& lava : plan.lava)
         addLava(scenery, course, lava.from, lava.to);
     addChicanes(scenery, plan, course, look.accent);
     addKickers(scenery, plan, course, look.accent);
