@@ -30,14 +30,14 @@ namespace {
 constexpr float kValleyWidth = 36; ///< From fence to fence.
 
 /// The light, the sound, "Main Camera", and a canvas with a button that leaves for the scene `back`.
-Object addStage(Scene& scene, const Pose& view, int back) {
-    scene.world().graphics().environment() = kWinter.environment;
+Object addStage(Scene& scene, const Season& season, const Pose& view, int back) {
+    scene.world().graphics().environment() = season.environment;
     const Object camera = scene.create("Main Camera").setPose(view);
     camera.add<Camera>(CameraSettings{.farClip = 168});
     camera.add<AudioListener>();
     scene.create("Directional Light")
-        .setEulerAngles(kWinter.sunAngles)
-        .add<Light>(LightSettings{.color = kWinter.sunColor, .intensity = 1.3f, .shadows = Shadows::Soft});
+        .setEulerAngles(season.sunAngles)
+        .add<Light>(LightSettings{.color = season.sunColor, .intensity = 1.3f, .shadows = Shadows::Soft});
     addSoundPlayer(scene);
     addMusic(scene);
 
@@ -65,7 +65,7 @@ Object addCard(Object canvas, Vec2 place, Vec2 offset, Vec2 size) {
 
 void buildMenu(Scene& scene) {
     const Vec3 eye = kEndlessStart + Vec3(0, 2.2f, 34);
-    const Object canvas = addStage(scene, {eye, euler(4, 0, 0)}, SceneIndex::Garage);
+    const Object canvas = addStage(scene, kWinter, {eye, euler(4, 0, 0)}, SceneIndex::Garage);
     buildEndlessStart(scene, kWinter);
     addValley(scene.create("far valley", {0, -0.5f, 0}), kWinter, {"road_straight"});
     addCarModel(scene.create("show car", eye + Vec3(-0.7f, -2.2f, 7.5f)).setEulerAngles({0, 148, 0}),
@@ -97,8 +97,8 @@ void addPads(Object canvas, DemoCar& driver) {
     driver.throttle = pad("Accel", Icon::DoubleUp, edge::bottomRight, 96, "W");
 }
 
-roadGenerate& buildRun(Scene& scene) {
-    const Object canvas = addStage(scene, {kEndlessStart}, SceneIndex::DemoMenu);
+roadGenerate& buildRun(Scene& scene, const Season& season) {
+    const Object canvas = addStage(scene, season, {kEndlessStart}, SceneIndex::DemoMenu);
     const Object car = scene.create(demos::car);
     buildPlayerCar(car);
     car.setPosition(kEndlessStart);
@@ -114,7 +114,7 @@ roadGenerate& buildRun(Scene& scene) {
     // The hint is in small white letters.
     addShape(addAnchored(canvas, "hint place", {0, 1 - 2 / 1.095f}, {0, -10}), "hint back", {},
              {.size = {600, 32}, .color = theme::panel, .radius = kRound});
-    return buildEndlessRoad(scene.create("gameScenario"), kWinter, canvas);
+    return buildEndlessRoad(scene.create("gameScenario"), season, canvas);
 }
 
 /// A pale card in the upper right corner, for texts in black; `middle` is in shares of the screen.
@@ -124,7 +124,7 @@ void addPaleCard(Scene& scene, Vec2 middle, Vec2 size) {
 }
 
 void buildFreeRun(Scene& scene) {
-    buildRun(scene).object().add<onScreenConrols>();
+    buildRun(scene, kWinter).object().add<onScreenConrols>();
     addPaleCard(scene, {0.816f, 0.3f}, {352, 392});
 }
 
@@ -139,7 +139,8 @@ void buildFinish(Object root) {
 }
 
 void buildTimedRun(Scene& scene) {
-    roadGenerate& road = buildRun(scene);
+    // Against the clock as the sun goes down.
+    roadGenerate& road = buildRun(scene, kWinterDusk);
     road.traffic = 40;
     road.spoilers = 15;
     road.object().add<gatesCreator>().finishGates = {"finish gates", buildFinish};

@@ -63,4 +63,29 @@ inline constexpr Season kWinter{.name = "winter",
                                 .sunAngles = {24, -50, 0},
                                 .sunColor = Color::hex(0xffe8d4)};
 
+/// The same fells as the sun goes down behind them: the snow takes the pink of the sky, and the shade is
+/// blue.
+inline constexpr Season kWinterDusk{.name = "winter dusk",
+                                    .verge = Color::hex(0xb8b4c8),
+                                    .lowGround = Color::hex(0xf0dde0),
+                                    .patches = Color::hex(0xc8c4e4),
+                                    .highGround = Color::hex(0xf4e2dc),
+                                    .crags = Color::hex(0x6c6684),
+                                    .water = Color::hex(0x8c9cc8),
+                                    .snowy = true,
+                                    .environment = {.zenith = Color::hex(0x3c4f9a),
+                                                    .horizon = Color::hex(0xf4b8a0),
+                                                    .sunGlow = Color::hex(0xffc078),
+                                                    .sunDisc = 3,
+                                                    .clouds = 14,
+                                                    .cloudColor = Color::hex(0xf8a890),
+                                                    .hillHeight = 8,
+                                                    .hillColor = Color::hex(0x7c78a8),
+                                                    .fogStart = 0.2f,
+                                                    .fogDensity = 0.85f,
+                                                    .skyAmbient = Color::hex(0x8c90c8),
+                                                    .groundAmbient = Color::hex(0xb49cac)},
+                                    .sunAngles = {9, 150, 0},
+                                    .sunColor = Color::hex(0xffb884)};
+
 } // namespace kickstand
