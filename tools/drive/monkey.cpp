@@ -67,7 +67,7 @@ void Driver::monkey(const Line& line) {
 }
 
 void Driver::checkForLostObjects() {
-    for (const char* name : {"mopo", "Main Camera"})
+    for (const char* name : {"mopo", "player_vehicle", "Main Camera"})
         if (const Object object = world_.scene().tryFind(name)) {
             const Vec3 at = object.position();
             if (!std::isfinite(at.x + at.y + at.z + object.rotation().w) || at.y < kLostBelow)
