@@ -35,6 +35,10 @@ void Driver::monkey(const Line& line) {
         return Vec2{random_.real(0, screen.x), random_.real(0, screen.y)};
     };
 
+    // With "stay", whatever leads out of the scene leads straight back into it.
+    const bool stay = line.count() > 1 && line.word(1) == "stay";
+    const int home = world_.sceneIndex();
+
     std::array<std::optional<Finger>, 3> hand;
     for (int left = framesIn(line.number(0)); left > 0; --left) {
         for (std::optional<Finger>& finger : hand) {
@@ -58,6 +62,12 @@ void Driver::monkey(const Line& line) {
             input.reportTilt(random_.real(-1, 1));
         runFrames(1);
         checkForLostObjects();
+        if (stay && world_.sceneIndex() != home) {
+            input.releaseEverything();
+            hand.fill(std::nullopt);
+            world_.loadScene(home);
+            runFrames(1);
+        }
     }
 
     input.releaseEverything();
