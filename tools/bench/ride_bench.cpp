@@ -1,7 +1,9 @@
 #include "bench.h"
 
 #include "content/game_content.h"
+#include "content/wiring/autopilot.h"
 #include "drive/driver.h"
+#include "modes/road/endless_run.h"
 #include "platform/core/scene.h"
 #include "platform/kit/mesh_kit.h"
 #include "platform/render/camera.h"
@@ -24,6 +26,7 @@ struct Ride {
     int scene = 0;
     int selector = 0;
     std::string_view settings = "wait 0"; ///< A line of the drive script, for a mode's own keys.
+    float pace = 1;                       ///< Shorter stretches, for a ride whose clock ends it.
 };
 
 constexpr Ride kRides[] = {
@@ -39,6 +42,10 @@ constexpr Ride kRides[] = {
     {"rush_hour", SceneIndex::TrafficRoad, RideSelector::TrafficRoad, "pref intense int 1"},
     {"course", SceneIndex::Course, RideSelector::Course, "pref haasterata int 24"},
     {"course_lava", SceneIndex::Course, RideSelector::Course, "pref haasterata int 99"},
+    {"endless_road", SceneIndex::EndlessRoad, RideSelector::EndlessRoad},
+    {"demo_menu", SceneIndex::DemoMenu},
+    {"demo_free_run", SceneIndex::DemoFreeRun},
+    {"demo_timed_run", SceneIndex::DemoTimedRun, 0, "wait 0", 0.5f},
 };
 
 constexpr int kSamples = 100; ///< Frames that are drawn, one after each wait.
@@ -92,11 +99,16 @@ double startRide(drive::Driver& player, const Ride& ride, Quality quality) {
     return loading;
 }
 
+/// The menu of the road demos has no route: it only stands and waits.
+std::string rideOn(const Ride& ride, float seconds) {
+    return fmt::format("{} {}", ride.scene == SceneIndex::DemoMenu ? "wait" : "autopilot", seconds);
+}
+
 Drawn measureDrawing(Renderer& renderer, const Ride& ride, Quality quality) {
     World world(gameContent(), {.renderer = &renderer});
     drive::Driver player(world);
     startRide(player, ride, quality);
-    return measureFrames(world, renderer, [&] { player.run("autopilot 1"); });
+    return measureFrames(world, renderer, [&] { player.run(rideOn(ride, ride.pace)); });
 }
 
 void measure(const Ride& ride) {
@@ -119,7 +131,38 @@ void measure(const Ride& ride) {
     World world(gameContent());
     drive::Driver player(world);
     figure("load", startRide(player, ride, Quality::Low), "s");
-    figure("simulation", 20 / bestSecondsOf(5, [&] { player.run("autopilot 20"); }), "s/s");
+    const float stretch = 20 * ride.pace;
+    figure("simulation", stretch / bestSecondsOf(5, [&] { player.run(rideOn(ride, stretch)); }), "s/s");
+}
+
+/// Ten kilometres of the endless road, frame by frame without drawing: the slowest frame is the one that
+/// lays a new tile, and neither the objects nor the memory may grow with the distance.
+void rideEndlessRoad() {
+    World world(gameContent());
+    drive::Driver player(world);
+    for (const char* command :
+         {"pref mopo int 14", "pref arvospeed int 150", "pref arvoacc int 52", "pref arvowheelie int 34",
+          "pref arvogrip int 82", "pref maa int 7", "scene 7", "wait 1.5", "autopilot 40"})
+        player.run(command);
+    const auto& meter = world.scene().find("gameScenario").get<distanceCounter>();
+    const double objectsEarly = double(world.scene().objectCount());
+    const double memoryEarly = residentMegabytes();
+
+    constexpr int kDistance = 10'000;
+    constexpr int kMostFrames = 60 * 60 * 15;
+    Autopilot pilot(world);
+    std::vector<double> frames;
+    const int from = meter.passedDistance;
+    while (meter.passedDistance - from < kDistance && std::ssize(frames) < kMostFrames) {
+        pilot.steer();
+        frames.push_back(secondsOf([&] { world.frame(); }));
+    }
+    std::ranges::sort(frames);
+    report("endless_road_10km_distance", meter.passedDistance - from, "m");
+    report("endless_road_10km_worst_frame", 1000 * frames.back(), "ms");
+    report("endless_road_10km_frame_p99", 1000 * frames[frames.size() * 99 / 100], "ms");
+    report("endless_road_10km_objects_added", double(world.scene().objectCount()) - objectsEarly, "objects");
+    report("endless_road_10km_memory_added", residentMegabytes() - memoryEarly, "MB");
 }
 
 } // namespace
@@ -127,6 +170,7 @@ void measure(const Ride& ride) {
 void rides() {
     for (const Ride& ride : kRides)
         measure(ride);
+    rideEndlessRoad();
 }
 
 } // namespace kickstand::bench
