@@ -1,8 +1,11 @@
 #include "content/game_content.h"
 #include "drive/driver.h"
+#include "modes/taxi.h"
 #include "modes/traffic/police.h"
 #include "riding/bike_control.h"
 #include "support/test_world.h"
+
+#include <set>
 
 namespace kickstand {
 namespace {
@@ -57,6 +60,17 @@ TEST_F(FreeRideLong, AMopedThatKeepsGoingIsNotCaught) {
     player.run("wait 25");
     EXPECT_FALSE(bike().crash);
     EXPECT_GT(police().distance, lead + 100);
+}
+
+TEST_F(FreeRideLong, AFareLeadsToOneOfEightStopsFarFromTheStand) {
+    const taxiplace& stand = world.find("taxiplace").get<taxiplace>();
+    std::set<std::string> names;
+    for (const Object stop : stand.taksimaalit) {
+        ASSERT_TRUE(stop);
+        EXPECT_GT(distance(stop.position(), stand.object().position()), 200) << stop.name();
+        names.insert(stop.name());
+    }
+    EXPECT_EQ(names.size(), stand.taksimaalit.size());
 }
 
 } // namespace
