@@ -1,5 +1,7 @@
 #include "content/game_content.h"
+#include "content/worlds/endless/endless_road.h"
 #include "content/worlds/endless/road_cars.h"
+#include "content/worlds/endless/road_tiles.h"
 #include "drive/driver.h"
 #include "modes/road/endless_run.h"
 #include "modes/road/road_demos.h"
@@ -13,6 +15,7 @@
 #include "shared/keys.h"
 #include "support/test_world.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kickstand {
@@ -150,15 +153,32 @@ struct EndlessRoadLong : testing::Test {
 };
 
 TEST_F(EndlessRoadLong, TenKilometresAreRiddenWithALevelObjectCount) {
-    player.run("scene 7\nwait 1.5\nautopilot 40");
+    player.run("scene 7\nwait 1.5");
+    const Object bike = world.find("mopo");
+    EXPECT_GT(dot(bike.forward(), kForward), 0.99f) << "along the road";
+    const Vec3 onPad = world.find("start pad").inverseTransformPoint(bike.position());
+    EXPECT_LT(std::abs(onPad.z), kTileLength / 2);
+    EXPECT_NEAR(bike.position().y, kEndlessStart.y, 0.3f) << "standing on the pad";
+    player.run("autopilot 40");
+
+    // A car is laid at the far end of the newest tile, and goes once it is 200 behind or ahead of the rider,
+    // so only a short tile lets it live.
+    const auto laneCars = [&] {
+        return std::ranges::count_if(world.scene().roots(),
+                                     [](Object root) { return root.tryGet<vehicleScript>() != nullptr; });
+    };
     const std::size_t early = world.scene().objectCount();
     const distanceCounter& meter = scenario<distanceCounter>();
+    std::ptrdiff_t mostCars = 0;
     for (int leg = 0; leg < 60 && meter.passedDistance < 10'000; ++leg) {
         player.run("autopilot 10\nexpect bike:crashed == 0");
         EXPECT_LT(world.scene().objectCount(), early + 200);
         EXPECT_EQ(scenario<roadGenerate>().traffic == 100, meter.passedDistance > 5000);
+        if (meter.passedDistance > 5000)
+            mostCars = std::max(mostCars, laneCars());
     }
     EXPECT_GE(meter.passedDistance, 10'000);
+    EXPECT_GE(mostCars, 2);
 }
 
 TEST_F(EndlessRoadLong, TheRecordIsTheDistanceAtAnyKindOfFallAndIsNeverLowered) {
