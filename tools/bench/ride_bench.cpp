@@ -26,7 +26,7 @@ struct Ride {
     int scene = 0;
     int selector = 0;
     std::string_view settings = "wait 0"; ///< A line of the drive script, for a mode's own keys.
-    float pace = 1;                       ///< Shorter stretches, for a ride whose clock ends it.
+    float pace = 1;                       ///< Shorter stretches, for a ride that a win ends.
 };
 
 constexpr Ride kRides[] = {
@@ -45,7 +45,7 @@ constexpr Ride kRides[] = {
     {"endless_road", SceneIndex::EndlessRoad, RideSelector::EndlessRoad},
     {"demo_menu", SceneIndex::DemoMenu},
     {"demo_free_run", SceneIndex::DemoFreeRun},
-    {"demo_timed_run", SceneIndex::DemoTimedRun, 0, "wait 0", 0.5f},
+    {"demo_timed_run", SceneIndex::DemoTimedRun, 0, "wait 0", 0.25f},
 };
 
 constexpr int kSamples = 100; ///< Frames that are drawn, one after each wait.
