@@ -67,17 +67,22 @@ Vec3 kerbAt(const StreetPlan& plan, Vec3 place) {
         std::copysign(street.style.width / 2 - 1, dot(place - middle.position, middle.right)));
 }
 
-/// Tells where the fare leads and how to get going, and keeps the stand empty meanwhile.
+/// Tells where the fare leads and how to get going, and keeps the stand empty meanwhile. The free ride's hint
+/// makes way for the arrow, which sits low in the picture where the hint is.
 class FareDisplay : public Behaviour {
 public:
     FareDisplay(Object customer, Text& line, Object advice)
         : customer_(customer), line_(line), advice_(advice) {}
+
+    void start() override { hint_ = tryFind("hint place"); }
 
     void lateUpdate() override {
         const taxiplace& stand = object().get<taxiplace>();
         const Object bike = tryFind("mopo");
         customer_.setActive(!stand.kyydissa);
         line_->object().parent().setActive(stand.kyydissa);
+        if (hint_)
+            hint_.setActive(!stand.kyydissa);
 
         // A passenger lifts the front of nearly any bike in first gear, and the box does not change up
         // meanwhile.
@@ -95,6 +100,7 @@ private:
     Object customer_;
     Ref<Text> line_;
     Object advice_;
+    Object hint_;
 };
 
 Object addAdvice(Scene& scene) {
