@@ -9,6 +9,7 @@
 #include "content/worlds/endless/demo_scenes.h"
 #include "content/worlds/endless/endless_road.h"
 #include "content/worlds/main_ride.h"
+#include "content/worlds/online/room_scenes.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "content/worlds/traffic_road/traffic_road.h"
 #include "shared/scenes.h"
@@ -32,6 +33,7 @@ Content gameContent() {
     content.addScene(SceneIndex::Course, "course", buildCourseScene);
     content.addScene(SceneIndex::StickPark, "stick park", buildStickPark);
     addRoadDemos(content);
+    addRoomScenes(content);
     return content;
 }
 

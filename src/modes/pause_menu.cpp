@@ -5,10 +5,12 @@
 #include "modes/laps/time_attack.h"
 #include "modes/road/endless_run.h"
 #include "modes/taxi.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
+#include "riding/bike_camera.h"
 #include "riding/bike_spawn.h"
 #include "riding/sound_player.h"
 #include "shared/scenes.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr Vec3 kPutAway{9990, 0, 0};
 constexpr float kRespawnDelay = 0.2f;
+constexpr float kToTheLobby = 4; ///< Seconds after leaving a room.
+constexpr Vec3 kFacingOnward{0, 90, 0};
 
 void keepEndlessRecord(World& world) {
     if (distanceCounter* meter = distanceCounter::ofRun(world))
@@ -27,6 +31,11 @@ void keepEndlessRecord(World& world) {
 
 } // namespace
 
+Operations gamemenu::operations() const {
+    static constexpr Operation table[] = {operation<&gamemenu::poisnyt>("poisnyt")};
+    return table;
+}
+
 Operations restart::operations() const {
     static constexpr Operation table[] = {operation<&restart::lataauusmopo>("lataauusmopo")};
     return table;
@@ -34,6 +43,8 @@ Operations restart::operations() const {
 
 void restart::restartnew() {
     keepEndlessRecord(world());
+    if (isOnlineRideScene(sceneIndex()))
+        return respawnInRoom();
     switch (sceneIndex()) {
     case SceneIndex::Tracks:
     case SceneIndex::EndlessRoad:
@@ -47,6 +58,19 @@ void restart::restartnew() {
             return challenge->startAfresh();
         rebuildInPlace();
     }
+}
+
+/// The other riders go on, so the bike only goes back to the start.
+void restart::respawnInRoom() {
+    const Object bike = find<BikeCamera>("Main Camera").target;
+    if (!bike)
+        return;
+    if (auto* body = bike.tryGet<Rigidbody>())
+        body->stop();
+    bike.setPosition(find("spawnplace").position()).setLocalEulerAngles(kFacingOnward);
+    if (sceneIndex() == 9 || sceneIndex() == 12)
+        bike.setLocalEulerAngles({});
+    find("gamemenu").setLocalPosition(kPutAway);
 }
 
 void restart::rebuildInPlace() {
@@ -82,6 +106,13 @@ void restart::removeall() {
 void gamemenu::togaragee() {
     keepEndlessRecord(world());
     find<bikespawn>("bikespawn").makeloading();
+    if (isOnlineRideScene(sceneIndex())) {
+        Rooms& rooms = world().rooms();
+        rooms.destroyOwnObjects();
+        rooms.leaveRoom(true);
+        send("poisnyt");
+        return;
+    }
     setTimeScale(1);
     loadScene(SceneIndex::Garage);
 }
@@ -89,6 +120,11 @@ void gamemenu::togaragee() {
 void gamemenu::lobbystapois() {
     world().rooms().disconnect();
     loadScene(SceneIndex::Garage);
+}
+
+Sequence gamemenu::poisnyt() {
+    co_await wait(kToTheLobby);
+    loadScene(SceneIndex::Lobby);
 }
 
 void gamemenu::changecontrols() {

@@ -21,6 +21,7 @@ public:
     void removeall();
 
 private:
+    void respawnInRoom();
     void rebuildInPlace();
 };
 
@@ -29,11 +30,16 @@ public:
     int buttons = 0;
     int gears = 0;
 
-    /// Leaves the ride for the garage.
+    Operations operations() const override;
+
+    /// Leaves the ride for the garage; from a room, for the lobby.
     void togaragee();
 
     /// Leaves the rooms for the garage.
     void lobbystapois();
+
+    /// "Gone now": the lobby, once the room has been left.
+    Sequence poisnyt();
 
     // Each flips a key of its own and loads the town.
     void changecontrols();

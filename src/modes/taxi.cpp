@@ -1,8 +1,10 @@
 #include "modes/taxi.h"
 
 #include "platform/core/scene.h"
+#include "platform/rooms/network_view.h"
 #include "platform/physics2d/body2d.h"
 #include "riding/sound_player.h"
+#include "shared/keys.h"
 
 namespace kickstand {
 
@@ -17,7 +19,21 @@ constexpr int kStepsOnGround = 100;
 
 } // namespace
 
+void taxiplace::start() {
+    if (sceneIndex() != 5 && sceneIndex() != 11)
+        return;
+    ismultiplayer = true;
+    arrow = find("Main Camera").child(1).setActive(true);
+}
+
+Operations taxiplace::operations() const {
+    static constexpr Operation table[] = {operation<&taxiplace::nytt>("nytt")};
+    return table;
+}
+
 void taxiplace::otakyytiin() {
+    if (ismultiplayer)
+        return moveTarget();
     if (kyydissa)
         return;
     const Object seat = find("kyytilaisenpaikka");
@@ -30,8 +46,27 @@ void taxiplace::otakyytiin() {
     kyydissa = true;
 }
 
+void taxiplace::moveTarget() {
+    constexpr int kPlaces = 6;
+    if (const auto* view = object().tryGet<NetworkView>(); view && !view->isMine())
+        view->requestOwnership();
+    if (uusluku == vanhaluku)
+        while (uusluku == vanhaluku)
+            uusluku = random().integer(1, kPlaces + 1);
+    vanhaluku = uusluku;
+    object().setPosition(find(joined("taxigoalplace", uusluku)).position());
+    send("nytt");
+}
+
+Sequence taxiplace::nytt() {
+    co_await wait(1);
+    object().setPosition(find(joined("taxigoalplace", uusluku)).position());
+}
+
 void taxiplace::lateUpdate() {
-    if (kyydissa)
+    if (ismultiplayer)
+        arrow.lookAt(object().position());
+    else if (kyydissa)
         arrow.lookAt({taxigoal.position().x, object().position().y, taxigoal.position().z});
 }
 

@@ -18,10 +18,23 @@ public:
     Object taxigoal;
     std::array<Object, 8> taksimaalit; ///< "Taxi goals": where a fare may lead.
 
-    void lateUpdate() override;
+    // In a room it is the shared target, which moves among "taxigoalplace1" to "taxigoalplace6".
+    bool ismultiplayer = false;
+    int uusluku = 0;   ///< "New number": the place it is at.
+    int vanhaluku = 0; ///< "Old number": the place before.
 
-    /// "Take on board": seats a passenger and chooses where to.
+    void start() override;
+    void lateUpdate() override;
+    Operations operations() const override;
+
+    /// "Take on board": seats a passenger and chooses where to. The shared target moves on instead.
     void otakyytiin();
+
+    /// Puts the shared target on its place again, a second later.
+    Sequence nytt();
+
+private:
+    void moveTarget();
 };
 
 /// The end of a fare, on the trigger "taxigoal". Child 0 is its marker.

@@ -93,8 +93,10 @@ void BikeAnimation::showEndMenu() {
 }
 
 void BikeAnimation::pause() {
-    paused_ = true;
     find("gamemenu").setLocalPosition({});
+    if (isOnlineRideScene(sceneIndex()))
+        return; // the other riders of a room do not wait
+    paused_ = true;
     silenceTurbo();
     for (const char* name : {"objecttospawn2", "sound1", "Idle", "Low", "High"})
         silence(tryFind(name));

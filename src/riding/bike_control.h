@@ -195,6 +195,7 @@ private:
     void dropPassenger();
     void burnInLava();
     void returnToStart();
+    void reachTarget(Object target);
     void finishCourse();
     void passCheckpoint(Object checkpoint);
     void crossScoreLine(Object line);

@@ -18,8 +18,9 @@ constexpr Vec3 kOutOfTheWorld{9990, 99990, 99990};
 } // namespace
 
 void bikespawn::start() {
-    if (!nearestspawnpoint)
-        return;
+    if (!nearestspawnpoint || isOnlineRideScene(sceneIndex()))
+        return; // a room's bikes are spawned into the room
+
     maa = prefs().getInt(keys::ride);
     const Object bike = spawnBike(nearestspawnpoint);
     tuunaaomamopo();

@@ -44,6 +44,7 @@ enum class Icon : char32_t {
     Person = 0xe7fd,
     People = 0xf233,
     Online = 0xe80b,
+    Send = 0xe163,
     Flag = 0xe153,
     Finish = 0xf06e,
     Timer = 0xe425,

@@ -3,7 +3,11 @@
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/light.h"
+#include "platform/rooms/network_view.h"
+#include "platform/rooms/rooms.h"
+#include "platform/world.h"
 #include "platform/render/sprite_renderer.h"
+#include "online/race_bike.h"
 #include "riding/bike_control.h"
 #include "shared/keys.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 constexpr float kFirstCheck = 2, kCheckInterval = 3; ///< Seconds.
 constexpr float kSight = 300;                        ///< Metres.
+constexpr float kFirstSight = 500;                   ///< At the start of a room's ride.
 constexpr float kReach = 2;
 constexpr float kSpeedLimit = 90;
 constexpr float kWheelieLimit = 1; ///< Degrees.
@@ -20,8 +25,17 @@ constexpr float kWheelTurn = 5;    ///< Degrees a step.
 
 constexpr int kLightSteps = 12;
 
+bool breaksTheLaw(float speed, float wheelie) {
+    return speed > kSpeedLimit || wheelie > kWheelieLimit;
+}
+
 bool breaksTheLaw(const BikeControl& bike) {
-    return bike.speed > kSpeedLimit || bike.Wheelie > kWheelieLimit;
+    return breaksTheLaw(bike.speed, bike.Wheelie);
+}
+
+/// A room's bike, as its state travels.
+bool breaksTheLaw(const NetworkView& bike) {
+    return breaksTheLaw(bike.values[Speed], bike.values[Wheelie]);
 }
 
 } // namespace
@@ -32,6 +46,7 @@ Operations policecar::operations() const {
 }
 
 void policecar::start() {
+    ismultiplayer = sceneIndex() == 5 || sceneIndex() == 11;
     for (std::size_t i = 0; i < policeplaces.size(); ++i)
         policeplaces[i] = find(joined("policeplace", i + 1));
     agent = object().get<NavAgent>();
@@ -41,14 +56,26 @@ void policecar::start() {
 
 Sequence policecar::findparts() {
     co_await wait(1);
-    patrol();
-    agent->warp(object().position());
-    agent->setEnabled(true);
+    if (const Object offender = ismultiplayer ? roomOffender(kFirstSight) : Object())
+        chase(offender);
+    else
+        patrol();
     isgoing = true;
+}
+
+bool policecar::drives() const {
+    return !ismultiplayer || world().rooms().isRoomOwner();
 }
 
 void policecar::update() {
     if (!isgoing)
+        return;
+    // In a room the owner's phone drives, and the others' copies follow it.
+    if (agent->enabled() != drives()) {
+        agent->warp(object().position());
+        agent->setEnabled(drives());
+    }
+    if (!drives())
         return;
     if (!kohde)
         patrol();
@@ -57,8 +84,24 @@ void policecar::update() {
     if (distance >= kReach)
         return;
     if (onkokohdetta)
-        kohde.get<BikeControl>().kaataa();
+        knockDown(kohde);
     patrol();
+}
+
+void policecar::knockDown(Object bike) {
+    if (!ismultiplayer)
+        return bike.get<BikeControl>().kaataa();
+    if (const auto* view = bike.tryGet<NetworkView>())
+        view->call("kaataa"); // it reaches the phone that rides it
+}
+
+Object policecar::roomOffender(float within) const {
+    Object offender;
+    for (const Object bike : findTagged("player"))
+        if (const auto* view = bike.tryGet<NetworkView>();
+            view && breaksTheLaw(*view) && distanceTo(bike) < within)
+            offender = bike;
+    return offender;
 }
 
 void policecar::fixedUpdate() {
@@ -67,6 +110,15 @@ void policecar::fixedUpdate() {
 }
 
 void policecar::checkifgo() {
+    if (ismultiplayer && drives()) {
+        if (!onkokohdetta) {
+            if (const Object offender = roomOffender(kSight))
+                chase(offender);
+        } else if (!kohde || distanceTo(kohde) > kSight) {
+            patrol();
+        }
+        return;
+    }
     if (onkokohdetta) {
         if (!kohde || distanceTo(kohde) > kSight)
             patrol();

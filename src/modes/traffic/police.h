@@ -23,6 +23,7 @@ public:
     bool onkokohdetta = false; ///< "Has a target": it is chasing.
     float distance = 0;        ///< To the target.
     bool isgoing = false;      ///< It sets off a second after the start.
+    bool ismultiplayer = false; ///< In a room, whose owner drives it.
 
     void start() override;
     void update() override;
@@ -36,6 +37,11 @@ private:
     Sequence findparts();
     void patrol();
     void chase(Object bike);
+    bool drives() const;
+    void knockDown(Object bike);
+
+    /// The last of a room's bikes that breaks the law this near, or none.
+    Object roomOffender(float within) const;
     void showMood();
     float distanceTo(Object other) const;
 

@@ -5,6 +5,8 @@
 #include "modes/props/speed_camera.h"
 #include "modes/road/endless_run.h"
 #include "modes/taxi.h"
+#include "online/race_bike.h"
+#include "online/race_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -34,11 +36,8 @@ constexpr float kPhotographedAbove = 40;
 
 constexpr float kTaxiStopSpeed = 2;
 constexpr int kFareCoins = 5000;
+constexpr int kTargetCoins = 5000; ///< For reaching a room's shared target.
 constexpr int kPassengerWheelie = 30, kPassengerGrip = 50; ///< What the weight on the back adds to the stats.
-
-constexpr bool isPoliceModel(int model) {
-    return model == 26 || model == 27;
-}
 
 /// What entering a trigger of some name or tag does.
 struct TriggerRule {
@@ -92,6 +91,9 @@ void BikeControl::onTriggerEnter(Object other) {
                  camera.speedis = bike.speed;
                  camera.otakuva();
              }},
+        {.name = "multikohde", .then = [](BikeControl& bike, Object target) { bike.reachTarget(target); }},
+        {.name = "multikohde(Clone)",
+         .then = [](BikeControl& bike, Object target) { bike.reachTarget(target); }},
         {.tag = "hiddenitem", .then = [](BikeControl&, Object item) { item.get<hiddenitem>().koskee(); }},
         {.tag = "nearwall", .then = [](BikeControl& bike, Object) { bike.nearwall = true; }},
         {.tag = "este",
@@ -152,6 +154,11 @@ void BikeControl::onTriggerExit(Object other) {
 }
 
 void BikeControl::kaataa() {
+    if (ridesInRoom(*this)) { // in a room the ride goes on
+        myRigidbody->stop();
+        nollaa();
+        return;
+    }
     throwRider();
     ready = false;
 }
@@ -159,6 +166,8 @@ void BikeControl::kaataa() {
 void BikeControl::nollaa() {
     myRigidbody->stop();
     bikespawn->spawncheckpointreset();
+    if (ridesInRoom(*this))
+        clearRoomScore(world());
 }
 
 Sequence BikeControl::cleartext() {
@@ -211,6 +220,18 @@ void BikeControl::burnInLava() {
 void BikeControl::returnToStart() {
     myRigidbody->stop();
     object().setPosition(find("spawnplace").position());
+    if (ridesInRoom(*this)) {
+        bikespawn->spawncheckpoint2();
+        clearRoomScore(world());
+    }
+}
+
+void BikeControl::reachTarget(Object target) {
+    CoinWallet(prefs()).add(kTargetCoins);
+    bikespawn->spawncheckpoint();
+    target.get<taxiplace>().otakyytiin();
+    if (ridesInRoom(*this))
+        addRoomScore(world(), kTargetCoins);
 }
 
 void BikeControl::passCheckpoint(Object checkpoint) {

@@ -1,5 +1,7 @@
 // How a BikeControl measures wheelies, endos and drifts, pays for them and keeps records.
 #include "modes/laps/score_lap.h"
+#include "online/race_bike.h"
+#include "online/race_manager.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -24,11 +26,12 @@ constexpr int kStuntCountsFrom = 100; ///< Coins. A smaller trick is no step tow
 struct Trick {
     float coinsEach;             ///< For a unit of distance, or a drift point.
     std::array<float, 3> grades; ///< The distances above which its text takes the next of kGrades.
+    float toldAbove;             ///< A room hears of a longer one on the status line.
 };
 
-constexpr Trick kWheelie{6.9f, {100, 1000, 5000}};
-constexpr Trick kEndo{14.9f, {10, 50, 100}};
-constexpr Trick kDrift{2.9f, {50, 100, 500}};
+constexpr Trick kWheelie{6.9f, {100, 1000, 5000}, 1000};
+constexpr Trick kEndo{14.9f, {10, 50, 100}, 50};
+constexpr Trick kDrift{2.9f, {50, 100, 500}, 500};
 
 constexpr struct {
     float fontSize;
@@ -41,6 +44,12 @@ void showGrade(Text& text, const Trick& trick, float distance) {
         grade += distance > threshold;
     text.setFontSize(kGrades[grade].fontSize);
     text.color = kGrades[grade].color;
+}
+
+/// A long trick in a room goes on the rider's status line.
+void announceTrick(BikeControl& bike, float distance, const Trick& trick, std::string_view name) {
+    if (ridesInRoom(bike) && distance > trick.toldAbove)
+        announce(bike.world(), joined("I just made ", wholeText(distance), "m. ", name));
 }
 
 struct DriftBonus {
@@ -72,6 +81,7 @@ void BikeControl::trackWheelie() {
     } else if (std::exchange(eturengasoliylhaal, false)) {
         keepRecord(mytime, keys::wheelieRecord, keys::wheelieRecordBike);
         prefs().setFloat(keys::totalWheelies, prefs().getFloat(keys::totalWheelies) + mytime / 1000);
+        announceTrick(*this, mytime, kWheelie, "Wheelie");
         payForTrick(std::exchange(mytime, 0) * kWheelie.coinsEach);
     }
 }
@@ -84,6 +94,7 @@ void BikeControl::trackEndo() {
         showGrade(*currentwheelie, kEndo, mytime2);
     } else if (std::exchange(takaengasoliylhaal, false)) {
         keepRecord(mytime2, keys::endoRecord, keys::endoRecordBike);
+        announceTrick(*this, mytime2, kEndo, "Endo");
         payForTrick(std::exchange(mytime2, 0) * kEndo.coinsEach);
     }
 }
@@ -112,7 +123,7 @@ void BikeControl::endDrift() {
     if (++suttauslopetuslaskuri > kStepsOffThrottle && suttauslaskuri > 0) {
         suttaa = false;
         suttauslopetuslaskuri = 0;
-        suttauslaskuri = 0;
+        announceTrick(*this, std::exchange(suttauslaskuri, 0), kDrift, "Drift");
         const float worth = takeDriftPoints();
         if (isdriftingtrack)
             driftmaalia->score += worth;
@@ -131,7 +142,13 @@ void BikeControl::wearWheelieBar() {
     showWheelieBar();
     if (keulintaraudankunto < 1) {
         Wheelie = 0;
-        throwRider();
+        if (ridesInRoom(*this)) { // the wheelie is lost, but the ride goes on
+            eturengasoliylhaal = false;
+            mytime = 0;
+            nollaa();
+        } else {
+            throwRider();
+        }
         dropPassenger();
     }
 }
@@ -158,7 +175,10 @@ void BikeControl::payForTrick(float coins) {
     currentwheelie->setText("");
     bikespawn->coins = float(amount);
     bikespawn->spawncoins();
+    if (ridesInRoom(*this))
+        addRoomScore(world(), amount);
 }
+
 
 void BikeControl::keepRecord(float distance, std::string_view key, std::string_view bikeKey) {
     if (distance > prefs().getFloat(key)) {

@@ -149,6 +149,7 @@ private:
     void countFlip();
     void keepRecord(float metres, float& record, std::string_view key, std::string_view bikeKey);
     void pay(int coins, int shown);
+    void announceTrick(float metres, float toldAbove, std::string_view name);
 
     bool isSmall() const { return mopo >= 11 && mopo <= 13; }
     bool isInTheAir() const { return isFrontWheelInAir && isBackWheelInAir; }

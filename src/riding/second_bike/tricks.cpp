@@ -1,4 +1,5 @@
 // The coins and records that a BikeController's tricks earn.
+#include "online/race_manager.h"
 #include "platform/prefs/prefs.h"
 #include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
@@ -14,10 +15,11 @@ namespace kickstand {
 
 namespace {
 
-constexpr float kMetresPerSpeed = 0.005f;                     ///< In a step, for each km/h.
-constexpr float kPaidAbove = 5;                               ///< Metres.
-constexpr float kEndoCoins = 16.9f, kWheelieCoins = 6.9f;     ///< For each metre.
-constexpr float kEndoShownAbove = 5, kWheelieShownAbove = 10; ///< km/h.
+constexpr float kMetresPerSpeed = 0.005f;                      ///< In a step, for each km/h.
+constexpr float kPaidAbove = 5;                                ///< Metres.
+constexpr float kEndoCoins = 16.9f, kWheelieCoins = 6.9f;      ///< For each metre.
+constexpr float kEndoShownAbove = 5, kWheelieShownAbove = 10;  ///< km/h.
+constexpr float kEndoToldAbove = 50, kWheelieToldAbove = 1000; ///< Metres; a room hears of longer ones.
 
 constexpr int kStepsPerFlip = 50;
 constexpr int kFlipCoins = 150;
@@ -62,6 +64,7 @@ void BikeController::trackEndo() {
             keepRecord(mytime2, myrecord2, keys::endoRecord, keys::endoRecordBike);
             const int coins = roundToInt(mytime2 * kEndoCoins);
             pay(coins, coins);
+            announceTrick(mytime2, kEndoToldAbove, "Endo");
         }
         mytime2 = 0;
         currentwheelie->setText("");
@@ -86,6 +89,7 @@ void BikeController::trackWheelie() {
             keepRecord(mytime, myrecord, keys::wheelieRecord, keys::wheelieRecordBike);
             const float plain = mytime * kWheelieCoins, steep = mytime2x * kWheelieCoins;
             pay(roundToInt(plain) + roundToInt(steep), roundToInt(plain + steep));
+            announceTrick(mytime, kWheelieToldAbove, "Wheelie");
         }
         mytime = mytime2x = 0;
         currentwheelie->setText("");
@@ -118,6 +122,11 @@ void BikeController::pay(int coins, int shown) {
         world().rooms().addScore(coins);
     bikespawn->coins = float(shown);
     bikespawn->spawncoins();
+}
+
+void BikeController::announceTrick(float metres, float toldAbove, std::string_view name) {
+    if (ismultiplayer && metres > toldAbove)
+        announce(world(), joined("I just made ", wholeText(metres), "m. ", name));
 }
 
 } // namespace kickstand

@@ -9,7 +9,10 @@
 #include "content/wiring/bike_linkage.h"
 #include "content/wiring/display_rider.h"
 #include "content/wiring/first_bike.h"
+#include "content/wiring/remote_bike.h"
 #include "content/wiring/second_bike.h"
+#include "online/race_bike.h"
+#include "platform/rooms/network_view.h"
 #include "platform/world.h"
 #include "riding/bike_lights.h"
 #include "shared/keys.h"
@@ -50,13 +53,19 @@ void buildTemplate(Object root, int number) {
     const BikeModel& model = bikeModel(root.world().assets(), number);
     const BikeRig rig = buildBike(root, model);
     addModelRecord(root, model);
-    root.add<BikeDresser>(number);
     if (const Object beacons = rig.mainBody2.tryChild("Beacons"))
         beacons.add<valot>();
-    if (root.world().sceneIndex() != SceneIndex::Garage)
-        equipForRiding(rig, model);
-    else
-        root.add<DisplayRider>(rig);
+
+    // In a room every phone has a copy of each bike, and only the owner's rides.
+    const NetworkView* view = root.tryGet<NetworkView>();
+    if (view && !view->isMine())
+        return buildRemoteBike(rig, model);
+    root.add<BikeDresser>(number);
+    if (root.world().sceneIndex() == SceneIndex::Garage)
+        return void(root.add<DisplayRider>(rig));
+    equipForRiding(rig, model);
+    if (view)
+        root.setTag(roomBikeTag(number)).add<RaceBike>(number);
 }
 
 } // namespace

@@ -18,6 +18,12 @@ Object addPolice(Scene& scene);
 void addTraffic(Scene& scene, Object police);
 
 void addTaxi(Scene& scene);
+
+/// A ring on the ground with a column of light, where a bike stops or passes.
+Shape zone(Color color);
+
+/// A green arrow for the camera to carry, pointing along its z.
+Shape guideArrow();
 void addSpeedTrap(Scene& scene);
 
 /// The pigs and the falling cars.

@@ -16,35 +16,14 @@
 namespace kickstand::free_ride {
 namespace {
 
+constexpr float kZoneRadius = 4.5f;
+
 /// On the long straight, where every ride passes in its first seconds.
 constexpr Vec3 kStand{-300, 0, -5};
-constexpr float kZoneRadius = 4.5f;
 constexpr float kShortestFare = 210;
 
 /// Low in the picture and seen from above, so that up is ahead; near enough to be in front of the bike.
 constexpr Vec3 kArrowPlace{0, -0.125f, 0.27f};
-
-Shape zone(Color color) {
-    constexpr float kTop = 30;
-    const Facets round{.sides = 28};
-    Shape shape = lathe({{kZoneRadius, 0.12f}, {kZoneRadius - 0.35f, 0.12f}}, round).paint(color);
-    shape.add(lathe({{kZoneRadius, 0.12f}, {kZoneRadius, 1.5f}}, round)
-                  .paint(color.withAlpha(0.55f), color.withAlpha(0), 0.12f, 1.5f)
-                  .twoSided());
-    return shape.add(lathe({{0.5f, 3}, {0.8f, 6}, {1.1f, kTop}}, {.sides = 8, .crease = 180})
-                         .paintBy([&](const Vertex& at) {
-                             return color.withAlpha(at.position.y > 4 && at.position.y < kTop - 1 ? 0.6f : 0);
-                         }));
-}
-
-Shape arrow() {
-    const Outline outline{{0, 1.2f}, {-0.95f, 0}, {-0.4f, 0}, {-0.4f, -1}, {0.4f, -1}, {0.4f, 0}, {0.95f, 0}};
-    return extrude(outline, 0.3f, 0, {.crease = 0})
-        .rotate(90, 0, 0)
-        .paintBy(
-            [](const Vertex& at) { return at.normal.y > 0.5f ? theme::good : theme::good.shaded(0.45f); })
-        .scale(0.018f);
-}
 
 Prop turningSign() {
     Prop sign{.glow = box({2.4f, 1, 0.3f}).paint(palette::signalYellow)};
@@ -121,6 +100,28 @@ void addStandSign(Object stand) {
 
 } // namespace
 
+Shape zone(Color color) {
+    constexpr float kTop = 30;
+    const Facets round{.sides = 28};
+    Shape shape = lathe({{kZoneRadius, 0.12f}, {kZoneRadius - 0.35f, 0.12f}}, round).paint(color);
+    shape.add(lathe({{kZoneRadius, 0.12f}, {kZoneRadius, 1.5f}}, round)
+                  .paint(color.withAlpha(0.55f), color.withAlpha(0), 0.12f, 1.5f)
+                  .twoSided());
+    return shape.add(lathe({{0.5f, 3}, {0.8f, 6}, {1.1f, kTop}}, {.sides = 8, .crease = 180})
+                         .paintBy([&](const Vertex& at) {
+                             return color.withAlpha(at.position.y > 4 && at.position.y < kTop - 1 ? 0.6f : 0);
+                         }));
+}
+
+Shape guideArrow() {
+    const Outline outline{{0, 1.2f}, {-0.95f, 0}, {-0.4f, 0}, {-0.4f, -1}, {0.4f, -1}, {0.4f, 0}, {0.95f, 0}};
+    return extrude(outline, 0.3f, 0, {.crease = 0})
+        .rotate(90, 0, 0)
+        .paintBy(
+            [](const Vertex& at) { return at.normal.y > 0.5f ? theme::good : theme::good.shaded(0.45f); })
+        .scale(0.018f);
+}
+
 void addTaxi(Scene& scene) {
     const Object goal = scene.create("taxigoal", {-9990, -9990, -9990});
     addGlow(goal, "taxi goal marker", {}, [] { return zone(theme::good); }).setActive(false);
@@ -134,7 +135,7 @@ void addTaxi(Scene& scene) {
     stand.kyytilainen = passengerTemplate();
     stand.taxigoal = goal;
     stand.arrow = scene.find("Main Camera").child(2).setLocalPosition(kArrowPlace);
-    addGlow(stand.arrow, "taxi arrow model", {}, arrow);
+    addGlow(stand.arrow, "taxi arrow model", {}, guideArrow);
 
     const Object stops = scene.create("taxi stops");
     const auto plan = town::streetPlan(scene.world().assets());

@@ -1,0 +1,77 @@
+#include "content/wiring/remote_bike.h"
+
+#include "content/models/bike/materials.h"
+#include "content/models/bike/catalogue.h"
+#include "content/models/rider/bike_rider.h"
+#include "content/models/rider/figure.h"
+#include "content/wiring/bike_linkage.h"
+#include "online/race_bike.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/rooms/network_view.h"
+#include "platform/rooms/room_state.h"
+#include "platform/world.h"
+#include "shared/layers.h"
+
+namespace kickstand {
+
+namespace {
+
+constexpr float kBodyWidth = 0.7f, kBodyHeight = 1.3f; ///< Metres, rider included.
+constexpr float kTriggerMargin = 0.4f;                 ///< Around the body, on every side.
+constexpr float kLargestSpin = 120;                    ///< Turns a second.
+
+/// Each player's rider wears something of their own.
+Outfit outfitOf(int player) {
+    return {.clothes = player % kClothesCount, .helmet = (player * 3) % kHelmetCount, .visor = player % kVisorCount};
+}
+
+} // namespace
+
+std::string_view roomBikeTag(int model) {
+    return isPoliceModel(model) ? "police" : "player";
+}
+
+RemoteBike::RemoteBike(const BikeRig& rig, bool bodyTurns)
+    : rig_(rig), bodyTurns_(bodyTurns), steerRest_(rig.steer.localRotation()),
+      frontRest_(rig.wheelFront.localRotation()), backRest_(rig.wheelBack.localRotation()) {}
+
+void RemoteBike::update() {
+    if (!view_)
+        view_ = object().get<NetworkView>();
+    const ViewValues& values = view_->values;
+    if (bodyTurns_) {
+        rig_.mainBody.setLocalEulerAngles({-values[Wheelie], 0, values[Lean]});
+        rig_.mainBody2.setLocalEulerAngles({values[Endo], 0, 0});
+    }
+    rig_.steer.setLocalRotation(steerRest_ * euler(0, values[Steer], 0));
+    spin_ = wrap(spin_ + clamp(values[Spin], -kLargestSpin, kLargestSpin) * 360 * deltaTime(), 360);
+    rig_.wheelFront.setLocalRotation(frontRest_ * euler(spin_, 0, 0));
+    rig_.wheelBack.setLocalRotation(backRest_ * euler(spin_, 0, 0));
+}
+
+void buildRemoteBike(const BikeRig& rig, const BikeModel& model) {
+    const Object root = rig.root;
+    const int view = root.get<NetworkView>().number();
+    const std::string_view tag = roomBikeTag(model.number);
+
+    // Not "mopo", "Player" or "Tolvan_A": those name the local player's own bike and rider.
+    const Object rider = rig.mainBody2.addChild("rider").setPosition(root.transformPoint(rig.seat));
+    const Saddle saddle = saddleOf(rig);
+    seatFigure(rider, addFigure(rider, outfitOf(view / kViewsPerPlayer)), saddle);
+
+    const float length = rig.wheelbase + 2 * rig.wheelRadius;
+    const Vec3 size{kBodyWidth + rig.rearTrack, kBodyHeight, length};
+    root.setTag(tag).setLayer(kTrafficLayer).add<Rigidbody>(RigidbodySettings{.kinematic = true});
+    root.add<BoxCollider>(BoxColliderSettings{.size = size, .centre = {0, size.y / 2, 0}});
+    root.addChild("contact")
+        .setLayer(kTrafficLayer)
+        .add<BoxCollider>(BoxColliderSettings{
+            .size = size + Vec3(2 * kTriggerMargin), .centre = {0, size.y / 2, 0}, .trigger = true});
+
+    root.add<RemoteBike>(rig, !hasSecondPhysics(model.number));
+    root.add<BikeLinkage>(rig, LinkageSettings{.dialRange = float(dialRange(model))});
+    root.add<RaceBike>(model.number);
+}
+
+} // namespace kickstand

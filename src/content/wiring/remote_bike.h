@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/models/bike/bike_model.h"
+#include "platform/core/behaviour.h"
+
+namespace kickstand {
+
+class NetworkView;
+
+/// Shows another player's bike as its state arrives: the wheelie, endo and lean of its bodies, the turn of
+/// its bars and the spin of its wheels. The pose itself is moved by its `NetworkView`.
+class RemoteBike : public Behaviour {
+public:
+    /// `bodyTurns` is false for a bike whose whole body pitches, so that its pose already shows the tricks.
+    RemoteBike(const BikeRig& rig, bool bodyTurns);
+
+    void update() override;
+
+private:
+    BikeRig rig_;
+    bool bodyTurns_;
+    Ref<NetworkView> view_;
+    Quat steerRest_, frontRest_, backRest_;
+    float spin_ = 0; ///< Degrees.
+};
+
+/// Makes the copy of another player's bike: the model with a seated rider, a solid body that the local bike
+/// bumps into and a trigger around it, and what a room's bikes carry. It rides by none of the physics.
+void buildRemoteBike(const BikeRig& rig, const BikeModel& model);
+
+/// The tag that the rules find a room's bike by: "player", or "police" for the police models.
+std::string_view roomBikeTag(int model);
+
+} // namespace kickstand
