@@ -23,6 +23,7 @@ constexpr float kEndOfRace = 5; ///< Seconds from a rider's departure to the way
 
 constexpr Vec3 kOthersOffset{2, 0, 2};
 constexpr float kSpacing = 2; ///< Metres between spawned bikes.
+constexpr int kGridScene = 12;
 
 RaceManager* managerOf(World& world) {
     return world.scene().tryFind("GameManager").tryGet<RaceManager>();
@@ -53,6 +54,7 @@ void RaceManager::start() {
 
     world().rooms().setPlayerProperties({{kLoadedLevel, true}});
     StartGame();
+    onOwnerSwitched(); // the room's first owner takes up the role here
 }
 
 void RaceManager::StartGame() {
@@ -86,10 +88,15 @@ void RaceManager::adminkisanappia() {
 }
 
 void RaceManager::onOwnerSwitched() {
-    if (!world().rooms().isRoomOwner() || sceneIndex() != 12)
+    Rooms& rooms = world().rooms();
+    if (!rooms.isRoomOwner())
         return;
-    if (const Object button = tryFind("startbutton"))
+    if (const Object button = tryFind("startbutton"); button && sceneIndex() == kGridScene)
         button.setPosition(find("startbuttonplace").position());
+
+    // The lights belong to the owner, and leave with them.
+    if (const Object place = tryFind("startlightsplace"); place && !tryFind("multivalot(Clone)"))
+        rooms.spawn("multivalot", place.pose());
 }
 
 void RaceManager::onPlayerLeft() {

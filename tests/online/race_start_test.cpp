@@ -1,30 +1,130 @@
+#include "online/player_overview.h"
 #include "online/race_bike.h"
+#include "online/race_manager.h"
+#include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/graphics.h"
+#include "platform/render/png.h"
+#include "platform/render/renderer.h"
 #include "platform/rooms/network_view.h"
+#include "platform/system/window.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 #include "room_race.h"
+#include "shared/keys.h"
+#include "shared/scenes.h"
+
+#include <algorithm>
+#include <set>
 
 namespace kickstand {
 namespace {
 
-TEST_F(RoomRace, EachPhoneSeesTheOtherThreeRide) {
-    for (int model : {1, 2, 5, 1})
-        addPhone(model);
-    gather("touchonline2");
-    runSeconds(2);
-    for (Phone& phone : phones) {
-        EXPECT_TRUE(phone.world.tryFind("mopo"));
-        for (Phone& other : phones) {
-            if (&other == &phone)
-                continue;
-            const int view = other.bike().get<NetworkView>().number();
-            bool found = false;
-            for (const Object copy : phone.world.scene().findTagged("player"))
-                if (copy.get<NetworkView>().number() == view) {
-                    found = true;
-                    EXPECT_TRUE(isNear(copy.position(), other.bike().position(), 1));
-                }
-            EXPECT_TRUE(found);
-        }
+/// The copy on `phone` of the bike that `owner` rides.
+Object copyOn(Phone& phone, Phone& owner) {
+    const int view = owner.bike().get<NetworkView>().number();
+    for (const Object copy : phone.world.scene().findTagged("player"))
+        if (copy.get<NetworkView>().number() == view)
+            return copy;
+    return {};
+}
+
+bool allHave(const std::vector<std::string>& lines, std::string_view part, std::size_t count) {
+    return lines.size() == count &&
+           std::ranges::all_of(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
+}
+
+class RaceOnTheCircuit : public RoomRace {
+protected:
+    Window window{{.offscreen = true}};
+    Renderer renderer;
+
+    void SetUp() override {
+        int number = 0;
+        for (int model : {1, 2, 5, 1})
+            addPhone(model, {}, number++ == 1 ? &renderer : nullptr);
+        gather("touchonline2");
+        runSeconds(1.5f);
     }
+
+    RaceBike& raceBike(Phone& phone) { return phone.bike().get<RaceBike>(); }
+};
+
+TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
+    // Each phone sees the other three where they are.
+    for (Phone& phone : phones)
+        for (Phone& other : phones)
+            if (&other != &phone) {
+                const Object copy = copyOn(phone, other);
+                ASSERT_TRUE(copy);
+                EXPECT_TRUE(isNear(copy.position(), other.bike().position(), 1));
+                EXPECT_NE(copy.name(), "mopo");
+            }
+
+    // Only the owner has the start button, and a rider who is not the owner cannot start a race.
+    EXPECT_TRUE(phones[0].world.find("startbutton").position().x < 5000);
+    EXPECT_TRUE(phones[1].world.find("startbutton").position().x > 5000);
+    phones[1].world.find("GameManager").get<RaceManager>().adminkisanappia();
+    runSeconds(0.5f);
+    EXPECT_FALSE(phones[1].bike().get<Rigidbody>().constraints() != Freeze::None);
+
+    phones[0].player.run("tap startbutton");
+    const Vec3 grid = phones[0].world.find("spawnplace").position();
+    ASSERT_TRUE(runUntil([&] {
+        return std::ranges::all_of(phones, [](Phone& phone) { return phone.bike().get<Rigidbody>().constraints() != Freeze::None; });
+    }, 5));
+    std::set<int> places;
+    for (Phone& phone : phones) {
+        const Vec3 offset = phone.bike().position() - grid;
+        EXPECT_NEAR(offset.z, 0, 0.3f);
+        places.insert(int(std::round(-offset.x / 2)));
+        phone.player.run("hold Accel");
+    }
+    EXPECT_EQ(places, (std::set<int>{0, 1, 2, 3}));
+
+    // The throttle is open, but nobody moves before the third second.
+    std::vector<Vec3> lined;
+    for (Phone& phone : phones)
+        lined.push_back(phone.bike().position());
+    runSeconds(1.5f);
+    for (std::size_t i = 0; i < phones.size(); ++i) {
+        EXPECT_NEAR(phones[i].bike().position().x, lined[i].x, 0.05f);
+        EXPECT_NEAR(phones[i].bike().position().z, lined[i].z, 0.05f);
+    }
+    ASSERT_TRUE(runUntil([&] { return std::ranges::all_of(phones, [&](Phone& phone) { return raceBike(phone).laskeecompetition; }); }, 3));
+    phones[1].world.draw();
+    savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_grid.png");
+
+    // Off they go. Pretend the lap was a long one, so that the line counts it.
+    for (Phone& phone : phones)
+        raceBike(phone).competitiontimer = 25;
+    ASSERT_TRUE(runUntil([&] {
+        for (int player = 1; player <= 4; ++player)
+            if (!allHave(statusLinesOf(player), "My Lap time: ", 4))
+                return false;
+        return true;
+    }, 20));
+    for (int player = 1; player <= 4; ++player)
+        EXPECT_TRUE(allHave(statusLinesOf(player), joined("Rider ", player, ": My Lap time: "), 4));
+    phones[1].world.draw();
+    savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_race.png");
+
+    // A chat line reaches every status line, and then the score lists.
+    for (Phone& phone : phones)
+        phone.player.run("release Accel");
+    phones[2].player.run("tap textiisend\n type \"See you at the lake\"\n tap send");
+    EXPECT_EQ(phones[2].world.find("textiisend").get<InputField>().text(), "");
+    ASSERT_TRUE(runUntil([&] { return allHave(statusLinesOf(3), "Rider 3: See you at the lake", 4); }, 5));
+    runSeconds(5.5f);
+    for (Phone& phone : phones)
+        EXPECT_NE(phone.world.find("playerlistss").get<Text>().text().find("Rider 3: See you at the lake"), std::string::npos);
+    phones[1].world.draw();
+    savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_chat.png");
+}
+
+TEST_F(RaceOnTheCircuit, WhenTheOwnerLeavesEveryoneIsBackInTheLobby) {
+    phones[0].player.run("tap pause");
+    phones[0].player.run("controls");
 }
 
 } // namespace

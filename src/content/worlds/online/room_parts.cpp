@@ -32,9 +32,9 @@ constexpr float kTargetRadius = 4.5f;
 constexpr Vec3 kArrowPlace{0, -0.125f, 0.27f}; ///< On the camera, low in the picture.
 constexpr float kGridBeforeLineForLights = 20; ///< Metres; just ahead of the grid.
 
-// The score list, under the buttons at the top left.
-constexpr Vec2 kListSize{470, 152};
-constexpr Vec2 kListPlace{theme::margin + kListSize.x / 2, -128 - kListSize.y / 2};
+// The score list, under the buttons and the steering hint at the top left.
+constexpr Vec2 kListSize{440, 128};
+constexpr Vec2 kListPlace{theme::margin + kListSize.x / 2, -176 - kListSize.y / 2};
 
 // The chat, at the top in the middle.
 constexpr float kChatWidth = 360;
@@ -43,25 +43,24 @@ constexpr Vec2 kChatPlace{-60, -52};
 void addScoreList(Object riding) {
     const Object place = addAnchored(riding, "score list place", edge::topLeft, kListPlace);
     const Object panel = addPanel(place, "PlayerOverviewPanel", {}, kListSize).object();
-    addIcon(panel, Icon::Online, {-kListSize.x / 2 + 26, kListSize.y / 2 - 22}, 22, theme::cool);
-    addLabel(panel, "riders caption", "RIDERS", {-kListSize.x / 2 + 84, kListSize.y / 2 - 22},
+    addIcon(panel, Icon::Online, {-kListSize.x / 2 + 28, kListSize.y / 2 - 20}, 20, theme::cool);
+    addLabel(panel, "riders caption", "RIDERS", {-kListSize.x / 2 + 96, kListSize.y / 2 - 20},
              {.style = theme::tag, .size = {100, 24}, .align = Align::Left});
     PlayerOverviewPanel& overview = panel.add<PlayerOverviewPanel>();
     overview.playerlistss = addLabel(panel, "playerlistss", "", {0, -14},
-                                     {.style = {Font::Bold, 17},
-                                      .size = kListSize - Vec2(32, 44),
+                                     {.style = {Font::Bold, 16},
+                                      .size = kListSize - Vec2(32, 48),
                                       .align = Align::Left,
                                       .verticalAlign = VerticalAlign::Top});
 }
 
 void addChat(Object riding) {
     const Object place = addAnchored(riding, "chat place", edge::top, kChatPlace);
-    InputField& input = addInputField(place, "textiisend", "Say something", {}, kChatWidth, kLongestChat);
+    addInputField(place, "textiisend", "Say something", {}, kChatWidth, kLongestChat);
     sendmessage& chat = place.add<sendmessage>();
     Button& send = addButton(place, "send", "Send", {kChatWidth / 2 + 8 + 60, 0},
                              {.size = {120, theme::touch}, .kind = ButtonKind::Primary, .icon = Icon::Send});
     send.onClick.add(chat, &sendmessage::sendnow);
-    input.onEndEdit.add(chat, &sendmessage::sendnow);
 }
 
 Shape tractorBody() {
