@@ -1,8 +1,8 @@
 #include "modes/taxi.h"
 
 #include "platform/core/scene.h"
-#include "platform/rooms/network_view.h"
 #include "platform/physics2d/body2d.h"
+#include "platform/rooms/network_view.h"
 #include "riding/sound_player.h"
 #include "shared/keys.h"
 

@@ -33,7 +33,8 @@ constexpr float kDegreesPerTurn = 360;
 Vec3 gridPlace(int number) {
     if (number < kRowLength)
         return {-kGridSpacing * float(number), 0, 0};
-    return {kGridSpacing * float(2 * kRowLength - 1 - number) - kGridSpacing * (kRowLength - 1), 0, -kGridSpacing};
+    return {kGridSpacing * float(2 * kRowLength - 1 - number) - kGridSpacing * (kRowLength - 1), 0,
+            -kGridSpacing};
 }
 
 } // namespace
@@ -94,8 +95,10 @@ void RaceBike::writeValues() {
         values[Spin] = first_->wheels[BikeControl::Rear].collider->rpm() / 60;
     } else if (second_) {
         values[Speed] = second_->bikeSpeed;
-        values[Wheelie] = second_->isFrontWheelInAir && !second_->isBackWheelInAir ? std::max(-second_->noseUp(), 0.0f) : 0;
-        values[Endo] = second_->isBackWheelInAir && !second_->isFrontWheelInAir ? std::max(second_->noseUp(), 0.0f) : 0;
+        values[Wheelie] =
+            second_->isFrontWheelInAir && !second_->isBackWheelInAir ? std::max(-second_->noseUp(), 0.0f) : 0;
+        values[Endo] =
+            second_->isBackWheelInAir && !second_->isFrontWheelInAir ? std::max(second_->noseUp(), 0.0f) : 0;
         values[Lean] = 0;
         values[Steer] = second_->coll_frontWheel->steerAngle;
         values[Spin] = second_->coll_rearWheel->rpm() / 60;

@@ -33,9 +33,9 @@ class RaceBike : public Behaviour {
 public:
     explicit RaceBike(int model) : mopo(model) {}
 
-    int mopo;                     ///< The model, known from the template on every copy.
-    Object multivalot_;           ///< The start lights.
-    float competitiontimer = 0;   ///< Seconds of the lap in progress.
+    int mopo;                       ///< The model, known from the template on every copy.
+    Object multivalot_;             ///< The start lights.
+    float competitiontimer = 0;     ///< Seconds of the lap in progress.
     bool laskeecompetition = false; ///< "Is counting": the lap timer runs.
 
     void awake() override;

@@ -66,9 +66,11 @@ void RaceManager::StartGame() {
         return;
 
     const float count = float(room->players.size());
-    const Vec3 offset = rooms.isRoomOwner() ? Vec3{0, 0, kSpacing * count} : kOthersOffset + Vec3{0, 0, kSpacing * count};
+    const Vec3 offset =
+        rooms.isRoomOwner() ? Vec3{0, 0, kSpacing * count} : kOthersOffset + Vec3{0, 0, kSpacing * count};
     const Vec3 angles = sceneIndex() == SceneIndex::WheelieTrack ? Vec3{} : Vec3{0, 90, 0};
-    const Object bike = rooms.spawn(joined("mopo", moponumero), {find("spawnplace").position() + offset, euler(angles)});
+    const Object bike =
+        rooms.spawn(joined("mopo", moponumero), {find("spawnplace").position() + offset, euler(angles)});
     bike.setName("mopo");
     if (auto* camera = tryFind<BikeCamera>("Main Camera"))
         camera->newtarget();

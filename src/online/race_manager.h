@@ -12,7 +12,7 @@ class World;
 /// takes everyone back to the lobby when a rider leaves.
 class RaceManager : public Behaviour {
 public:
-    int moponumero = 0;         ///< The local bike's model, read from "mopo" at the spawn.
+    int moponumero = 0;           ///< The local bike's model, read from "mopo" at the spawn.
     std::string mymessage = "ee"; ///< The status message: write it, then call `laitaviesti`.
 
     void start() override;

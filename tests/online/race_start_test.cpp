@@ -3,6 +3,7 @@
 #include "online/race_manager.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/graphics.h"
 #include "platform/render/png.h"
 #include "platform/render/renderer.h"
@@ -15,6 +16,7 @@
 #include "shared/scenes.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 namespace kickstand {
@@ -70,9 +72,13 @@ TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
 
     phones[0].player.run("tap startbutton");
     const Vec3 grid = phones[0].world.find("spawnplace").position();
-    ASSERT_TRUE(runUntil([&] {
-        return std::ranges::all_of(phones, [](Phone& phone) { return phone.bike().get<Rigidbody>().constraints() != Freeze::None; });
-    }, 5));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(phones, [](Phone& phone) {
+                return phone.bike().get<Rigidbody>().constraints() != Freeze::None;
+            });
+        },
+        5));
     std::set<int> places;
     for (Phone& phone : phones) {
         const Vec3 offset = phone.bike().position() - grid;
@@ -91,19 +97,26 @@ TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
         EXPECT_NEAR(phones[i].bike().position().x, lined[i].x, 0.05f);
         EXPECT_NEAR(phones[i].bike().position().z, lined[i].z, 0.05f);
     }
-    ASSERT_TRUE(runUntil([&] { return std::ranges::all_of(phones, [&](Phone& phone) { return raceBike(phone).laskeecompetition; }); }, 3));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(phones,
+                                       [&](Phone& phone) { return raceBike(phone).laskeecompetition; });
+        },
+        3));
     phones[1].world.draw();
     savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_grid.png");
 
     // Off they go. Pretend the lap was a long one, so that the line counts it.
     for (Phone& phone : phones)
         raceBike(phone).competitiontimer = 25;
-    ASSERT_TRUE(runUntil([&] {
-        for (int player = 1; player <= 4; ++player)
-            if (!allHave(statusLinesOf(player), "My Lap time: ", 4))
-                return false;
-        return true;
-    }, 20));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            for (int player = 1; player <= 4; ++player)
+                if (!allHave(statusLinesOf(player), "My Lap time: ", 4))
+                    return false;
+            return true;
+        },
+        20));
     for (int player = 1; player <= 4; ++player)
         EXPECT_TRUE(allHave(statusLinesOf(player), joined("Rider ", player, ": My Lap time: "), 4));
     phones[1].world.draw();
@@ -117,14 +130,35 @@ TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
     ASSERT_TRUE(runUntil([&] { return allHave(statusLinesOf(3), "Rider 3: See you at the lake", 4); }, 5));
     runSeconds(5.5f);
     for (Phone& phone : phones)
-        EXPECT_NE(phone.world.find("playerlistss").get<Text>().text().find("Rider 3: See you at the lake"), std::string::npos);
+        EXPECT_NE(phone.world.find("playerlistss").get<Text>().text().find("Rider 3: See you at the lake"),
+                  std::string::npos);
     phones[1].world.draw();
     savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_chat.png");
 }
 
-TEST_F(RaceOnTheCircuit, WhenTheOwnerLeavesEveryoneIsBackInTheLobby) {
-    phones[0].player.run("tap pause");
-    phones[0].player.run("controls");
+TEST_F(RaceOnTheCircuit, WhenTheOwnerLeavesEveryoneIsBackInTheLobbyWithTheirCoins) {
+    for (Phone& phone : phones)
+        phone.player.run("pref coins int 1234");
+    phones[0].player.run("tap pause\n tap Garage");
+    EXPECT_EQ(phones[0].world.clock().timeScale(), 1);
+    ASSERT_TRUE(runUntil([&] { return !phones[0].rooms().room(); }, 3));
+    ASSERT_TRUE(runUntil([&] { return phones[1].rooms().isRoomOwner(); }, 3));
+    EXPECT_TRUE(phones[1].world.find("startbutton").position().x < 5000);
+
+    // Five seconds later the race is over for the others too.
+    runSeconds(4);
+    for (Phone& phone : phones | std::views::drop(1))
+        EXPECT_EQ(phone.world.sceneIndex(), 12);
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(
+                phones, [](Phone& phone) { return phone.world.sceneIndex() == SceneIndex::Lobby; });
+        },
+        4));
+    for (Phone& phone : phones) {
+        EXPECT_FALSE(phone.rooms().room());
+        EXPECT_EQ(phone.world.prefs().getInt("coins"), 1234);
+    }
 }
 
 } // namespace

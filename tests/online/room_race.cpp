@@ -18,12 +18,15 @@ Content roomContent() {
 
 Phone& RoomRace::addPhone(int model, ServerLink link, Renderer* renderer) {
     if (!link.locate)
-        link = {.locate = [address = server->address()] { return address; }, .waitsForAnswers = true, .timeout = 60};
+        link = {.locate = [address = server->address()] { return address; },
+                .waitsForAnswers = true,
+                .timeout = 60};
     const int number = int(phones.size()) + 1;
-    Phone& phone = phones.emplace_back(roomContent(), WorldSettings{.seed = std::uint64_t(number), .renderer = renderer, .server = link});
-    phone.player.run(joined("pref mopo int ", model, "\n pref myname text \"Rider ", number,
-                            "\"\n pref mopedname text Bike", model,
-                            "\n pref arvospeed int 60\n pref arvoacc int 25\n pref arvogrip int 90\n pref maa int 0"));
+    Phone& phone = phones.emplace_back(
+        roomContent(), WorldSettings{.seed = std::uint64_t(number), .renderer = renderer, .server = link});
+    phone.player.run(joined(
+        "pref mopo int ", model, "\n pref myname text \"Rider ", number, "\"\n pref mopedname text Bike",
+        model, "\n pref arvospeed int 60\n pref arvoacc int 25\n pref arvogrip int 90\n pref maa int 0"));
     phone.rooms().setNickname(joined("Rider ", number));
     phone.rooms().connect();
     return phone;
@@ -53,13 +56,17 @@ void RoomRace::gather(std::string_view scene) {
 }
 
 bool RoomRace::runUntil(const std::function<bool()>& done, float seconds) {
-    FramePacer pacer;
-    for (int frame = 0; frame < int(seconds * 60) && !done(); ++frame) {
-        pacer.waitForFrames();
+    for (int frame = 0; frame < int(std::round(seconds * 60)) && !done(); ++frame)
+        runFrames(1);
+    return done();
+}
+
+void RoomRace::runFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        pacer_.waitForFrames();
         for (Phone& phone : phones)
             phone.world.frame();
     }
-    return done();
 }
 
 void RoomRace::runSeconds(float seconds) {

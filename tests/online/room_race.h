@@ -4,6 +4,7 @@
 #include "content/game_content.h"
 #include "drive/driver.h"
 #include "platform/rooms/rooms.h"
+#include "platform/system/frame_pacer.h"
 #include "server/server.h"
 #include "support/test_world.h"
 
@@ -37,9 +38,13 @@ protected:
     /// In real time, for at most `seconds`.
     bool runUntil(const std::function<bool()>& done, float seconds = 60);
     void runSeconds(float seconds);
+    void runFrames(int count);
 
     /// What every phone knows of a player's status line.
     std::vector<std::string> statusLinesOf(int player);
+
+private:
+    FramePacer pacer_;
 };
 
 /// The game, with a stand-in for the lobby that the rooms go back to.

@@ -1,7 +1,7 @@
 #include "content/wiring/remote_bike.h"
 
-#include "content/models/bike/materials.h"
 #include "content/models/bike/catalogue.h"
+#include "content/models/bike/materials.h"
 #include "content/models/rider/bike_rider.h"
 #include "content/models/rider/figure.h"
 #include "content/wiring/bike_linkage.h"
@@ -23,7 +23,9 @@ constexpr float kLargestSpin = 120;                    ///< Turns a second.
 
 /// Each player's rider wears something of their own.
 Outfit outfitOf(int player) {
-    return {.clothes = player % kClothesCount, .helmet = (player * 3) % kHelmetCount, .visor = player % kVisorCount};
+    return {.clothes = player % kClothesCount,
+            .helmet = (player * 3) % kHelmetCount,
+            .visor = player % kVisorCount};
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "modes/traffic/police.h"
 
+#include "online/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/light.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/rooms.h"
 #include "platform/world.h"
-#include "platform/render/sprite_renderer.h"
-#include "online/race_bike.h"
 #include "riding/bike_control.h"
 #include "shared/keys.h"
 

@@ -19,10 +19,10 @@ public:
     TexturePtr normalimage;
     TexturePtr angryimage;
 
-    Object kohde;              ///< "Target": a patrol point or a bike.
-    bool onkokohdetta = false; ///< "Has a target": it is chasing.
-    float distance = 0;        ///< To the target.
-    bool isgoing = false;      ///< It sets off a second after the start.
+    Object kohde;               ///< "Target": a patrol point or a bike.
+    bool onkokohdetta = false;  ///< "Has a target": it is chasing.
+    float distance = 0;         ///< To the target.
+    bool isgoing = false;       ///< It sets off a second after the start.
     bool ismultiplayer = false; ///< In a room, whose owner drives it.
 
     void start() override;

@@ -36,7 +36,7 @@ constexpr float kPhotographedAbove = 40;
 
 constexpr float kTaxiStopSpeed = 2;
 constexpr int kFareCoins = 5000;
-constexpr int kTargetCoins = 5000; ///< For reaching a room's shared target.
+constexpr int kTargetCoins = 5000;                         ///< For reaching a room's shared target.
 constexpr int kPassengerWheelie = 30, kPassengerGrip = 50; ///< What the weight on the back adds to the stats.
 
 /// What entering a trigger of some name or tag does.

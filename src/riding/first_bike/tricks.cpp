@@ -179,7 +179,6 @@ void BikeControl::payForTrick(float coins) {
         addRoomScore(world(), amount);
 }
 
-
 void BikeControl::keepRecord(float distance, std::string_view key, std::string_view bikeKey) {
     if (distance > prefs().getFloat(key)) {
         prefs().setFloat(key, distance);

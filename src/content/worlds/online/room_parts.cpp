@@ -67,7 +67,8 @@ Shape tractorBody() {
     const Color red = Color::hex(0xc8362c), dark = Color::hex(0x2b2f36);
     Shape shape = bevelledBox({1.3f, 0.8f, 2.4f}, 0.1f).move({0, 1.2f, 0.4f}).paint(red);
     shape.add(bevelledBox({1.5f, 0.25f, 1.3f}, 0.05f).move({0, 1.05f, -0.8f}).paint(dark));
-    shape.add(bevelledBox({1.3f, 1.2f, 1.2f}, 0.06f).move({0, 2.1f, -0.75f}).paint(Color::hex(0x9fc6d4, 0.7f)));
+    shape.add(
+        bevelledBox({1.3f, 1.2f, 1.2f}, 0.06f).move({0, 2.1f, -0.75f}).paint(Color::hex(0x9fc6d4, 0.7f)));
     shape.add(bevelledBox({1.45f, 0.1f, 1.35f}, 0.03f).move({0, 2.75f, -0.75f}).paint(red));
     shape.add(cylinder(0.07f, 1.2f).move({0.45f, 2.1f, 1.2f}).paint(dark));
     return shape;
@@ -75,7 +76,8 @@ Shape tractorBody() {
 
 Shape tractorWheel(float radius, float width) {
     Shape wheel = cylinder(radius, width, {.sides = 16}).rotate(0, 0, 90).paint(Color::hex(0x22252a));
-    return wheel.add(cylinder(radius * 0.55f, width * 1.05f, {.sides = 12}).rotate(0, 0, 90).paint(Color::hex(0xe8b630)));
+    return wheel.add(
+        cylinder(radius * 0.55f, width * 1.05f, {.sides = 12}).rotate(0, 0, 90).paint(Color::hex(0xe8b630)));
 }
 
 Shape bigTractorWheel() {
@@ -109,7 +111,8 @@ void buildStartLights(Object root) {
     constexpr float kLampFace = -0.22f; // towards the riders on the grid
     int lamp = 0;
     for (Shape (*shape)() : {redLamp, amberLamp, greenLamp})
-        addGlow(root, joined("lamp", lamp), {0, 5.25f - 0.65f * float(lamp++), kLampFace}, shape).setActive(false);
+        addGlow(root, joined("lamp", lamp), {0, 5.25f - 0.65f * float(lamp++), kLampFace}, shape)
+            .setActive(false);
     addModel(root, "start lights post", {}, lightsPost);
     root.add<multivalot>();
 }
@@ -155,7 +158,8 @@ void addSharedTarget(Scene& scene, const std::vector<Vec3>& places) {
         scene.create(joined("taxigoalplace", i + 1), places[i]);
     const Object target = scene.create("multikohde", places[0]);
     addGlow(target, "shared target marker", {}, [] { return free_ride::zone(theme::gold); });
-    target.add<SphereCollider>(SphereColliderSettings{.radius = kTargetRadius, .centre = kUp * 0.5f, .trigger = true});
+    target.add<SphereCollider>(
+        SphereColliderSettings{.radius = kTargetRadius, .centre = kUp * 0.5f, .trigger = true});
     target.add<NetworkView>(kFirstSharedView);
     target.add<taxiplace>();
 
@@ -173,7 +177,8 @@ void addLapLine(Scene& scene, const Track& track) {
 
 void addStartLightsPlace(Scene& scene, const Track& track) {
     const Station station = track.at(-kGridBeforeLineForLights);
-    scene.create("startlightsplace").setPose({station.beside(track.width / 2 + 1.5f), station.pose().rotation});
+    scene.create("startlightsplace")
+        .setPose({station.beside(track.width / 2 + 1.5f), station.pose().rotation});
 }
 
 Template startLightsTemplate() {

@@ -18,8 +18,8 @@ namespace kickstand {
 namespace {
 
 // The shared target's six places, and where the tractor parks: all where the riders pass early on.
-constexpr Vec3 kTownTargets[] = {{-300, 0, -5},  {-245, 0, 112}, {5, 0, 112},
-                                 {-100, 0, -4},  {5, 0, 192},    {218, 0, 4}};
+constexpr Vec3 kTownTargets[] = {{-300, 0, -5}, {-245, 0, 112}, {5, 0, 112},
+                                 {-100, 0, -4}, {5, 0, 192},    {218, 0, 4}};
 constexpr Vec3 kTractorPark{-262, 0, 40}; ///< In the car park by the long straight.
 
 /// The grid's first place, on the right of the road, so that the two rows of four fill it.
