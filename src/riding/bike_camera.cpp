@@ -79,7 +79,7 @@ Sequence BikeCamera::findparts2() {
 
 void BikeCamera::newtarget() {
     bindBike();
-    cameraplace3 = find("cameraplace3");
+    cameraplace3 = target.descendant("cameraplace3");
     showHeadUnlessInside();
     ready = true;
 }
@@ -87,7 +87,8 @@ void BikeCamera::newtarget() {
 void BikeCamera::bindBike() {
     target = find("mopo");
     myRigidbody = target.tryGet<Rigidbody>();
-    Head = find("Character1_Head");
+    // On the bike's own rider, whichever kind: in a room every other bike has a rider too.
+    Head = target.descendant("Character1_Head");
     cameraplace4 = target.tryChild("cameraplace4");
 }
 
