@@ -51,6 +51,7 @@ private:
     void until(const Line& line);
     void controls(const Line& line);
     void shot(const Line& line);
+    void room(const Line& line);
 
     /// A finger that stays down between commands.
     struct Finger {
