@@ -27,14 +27,13 @@ constexpr float kGridSpacing = 2;   ///< Metres between places, and between the 
 constexpr int kRowLength = 4;
 
 constexpr float kBarsOverWheel = 1.5f; ///< The first bike's bars turn further than its wheel.
-constexpr float kDegreesPerTurn = 360;
+constexpr float kKilometresAnHourPerMetre = 3.6f;
 
 /// Where the n-th bike of the grid stands, from "spawnplace": two rows of four, the second behind.
 Vec3 gridPlace(int number) {
     if (number < kRowLength)
         return {-kGridSpacing * float(number), 0, 0};
-    return {kGridSpacing * float(2 * kRowLength - 1 - number) - kGridSpacing * (kRowLength - 1), 0,
-            -kGridSpacing};
+    return {kGridSpacing * float(kRowLength - number), 0, -kGridSpacing};
 }
 
 } // namespace
@@ -94,11 +93,12 @@ void RaceBike::writeValues() {
         values[Steer] = kBarsOverWheel * first_->wheels[BikeControl::Front].collider->steerAngle;
         values[Spin] = first_->wheels[BikeControl::Rear].collider->rpm() / 60;
     } else if (second_) {
-        values[Speed] = second_->bikeSpeed;
+        // Its figures are km/h, and its tricks are the pitch of the whole bike.
+        values[Speed] = second_->bikeSpeed / kKilometresAnHourPerMetre * kSpeedScale;
         values[Wheelie] =
-            second_->isFrontWheelInAir && !second_->isBackWheelInAir ? std::max(-second_->noseUp(), 0.0f) : 0;
+            second_->isFrontWheelInAir && !second_->isBackWheelInAir ? std::max(second_->noseUp(), 0.0f) : 0;
         values[Endo] =
-            second_->isBackWheelInAir && !second_->isFrontWheelInAir ? std::max(second_->noseUp(), 0.0f) : 0;
+            second_->isBackWheelInAir && !second_->isFrontWheelInAir ? std::max(-second_->noseUp(), 0.0f) : 0;
         values[Lean] = 0;
         values[Steer] = second_->coll_frontWheel->steerAngle;
         values[Spin] = second_->coll_rearWheel->rpm() / 60;

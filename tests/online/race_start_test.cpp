@@ -134,6 +134,18 @@ TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
                   std::string::npos);
     phones[1].world.draw();
     savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_chat.png");
+
+    // The owner's start lights turn red on every phone ten seconds after they were put up.
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(phones, [](Phone& phone) {
+                const Object lights = phone.world.tryFind("multivalot(Clone)");
+                return lights && lights.child(0).activeSelf() && !lights.child(1).activeSelf();
+            });
+        },
+        12));
+    phones[1].world.draw();
+    savePng(phones[1].world.graphics().captureScreen(), testing::TempDir() + "room_lights.png");
 }
 
 TEST_F(RaceOnTheCircuit, WhenTheOwnerLeavesEveryoneIsBackInTheLobbyWithTheirCoins) {

@@ -75,8 +75,10 @@ void policecar::update() {
         agent->warp(object().position());
         agent->setEnabled(drives());
     }
-    if (!drives())
+    if (!drives()) {
+        distance = kohde ? distanceTo(kohde) : distance;
         return;
+    }
     if (!kohde)
         patrol();
     agent->setDestination(kohde.position());
