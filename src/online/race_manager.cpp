@@ -1,5 +1,7 @@
 #include "online/race_manager.h"
 
+#include "bikebuild/shops/paint_menu.h"
+
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
@@ -18,12 +20,23 @@ namespace {
 
 constexpr const char* kLoadedLevel = "PlayerLoadedLevel";
 constexpr const char* kStartTime = "StartTime";
+constexpr const char* kPaint = "paint";
 constexpr const char* kLobby = "LobbyScene";
 constexpr float kEndOfRace = 5; ///< Seconds from a rider's departure to the way back.
 
 constexpr Vec3 kOthersOffset{2, 0, 2};
 constexpr float kSpacing = 2; ///< Metres between spawned bikes.
 constexpr int kGridScene = 12;
+
+/// The paint menu's numbers of the bike in use, in the order of its areas: body, first rim, second rim,
+/// chassis. The other phones paint their copies so.
+std::string paintNumbers(const Prefs& prefs) {
+    std::string numbers;
+    for (const PaintArea& area : kPaintAreas)
+        numbers +=
+            (numbers.empty() ? "" : ",") + std::to_string(prefs.getInt(keys::usedColor(area.keyNumber)));
+    return numbers;
+}
 
 RaceManager* managerOf(World& world) {
     return world.scene().tryFind("GameManager").tryGet<RaceManager>();
@@ -52,7 +65,7 @@ void RaceManager::start() {
     events.leftRoom.add(*this, &RaceManager::onLeftRoom);
     events.disconnected.add(*this, &RaceManager::onDisconnected);
 
-    world().rooms().setPlayerProperties({{kLoadedLevel, true}});
+    world().rooms().setPlayerProperties({{kLoadedLevel, true}, {kPaint, paintNumbers(prefs())}});
     StartGame();
     onOwnerSwitched(); // the room's first owner takes up the role here
 }

@@ -1,3 +1,4 @@
+#include "content/models/bike/paints.h"
 #include "online/player_overview.h"
 #include "online/race_bike.h"
 #include "online/race_manager.h"
@@ -5,6 +6,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/png.h"
 #include "platform/render/renderer.h"
 #include "platform/rooms/network_view.h"
@@ -45,6 +47,7 @@ protected:
         int number = 0;
         for (int model : {1, 2, 5, 1})
             addPhone(model, {}, number++ == 1 ? &renderer : nullptr);
+        phones[2].player.run("pref usedcolor1 int 5");
         gather("touchonline2");
         runSeconds(1.5f);
     }
@@ -62,6 +65,15 @@ TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
                 EXPECT_TRUE(isNear(copy.position(), other.bike().position(), 1));
                 EXPECT_NE(copy.name(), "mopo");
             }
+
+    // Each rider's bike wears its owner's paint on every phone.
+    const MaterialPtr painted = paintMaterial(phones[1].world.assets(), paintMenuPaints()[4]);
+    int paintedParts = 0;
+    for (const MeshRenderer* part : copyOn(phones[1], phones[2]).getAllBelow<MeshRenderer>())
+        paintedParts += part->object().tag() == "body" && part->sharedMaterial() == painted;
+    EXPECT_GT(paintedParts, 0);
+    for (const MeshRenderer* part : copyOn(phones[1], phones[3]).getAllBelow<MeshRenderer>())
+        EXPECT_NE(part->sharedMaterial(), painted);
 
     // Only the owner has the start button, and a rider who is not the owner cannot start a race.
     EXPECT_TRUE(phones[0].world.find("startbutton").position().x < 5000);

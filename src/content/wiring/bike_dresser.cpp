@@ -106,11 +106,17 @@ void BikeDresser::applyColourShop() const {
 }
 
 void BikeDresser::applyPaintMenu() const {
+    std::array<int, kPaintSlotCount> numbers;
+    for (std::size_t slot = 0; slot < numbers.size(); ++slot)
+        numbers[slot] = prefs().getInt(keys::usedColor(kPaintAreas[slot].keyNumber));
+    applyPaintNumbers(object(), numbers);
+}
+
+void applyPaintNumbers(Object bike, std::span<const int> numbers) {
     const std::span<const Paint> paints = paintMenuPaints();
-    for (const PaintArea& area : kPaintAreas)
-        if (const int number = storedIndex(prefs(), keys::usedColor(area.keyNumber), int(paints.size()) + 1);
-            number > 1)
-            paintTagged(object(), area.tag, paints[number - 1]);
+    for (std::size_t slot = 0; slot < std::min(numbers.size(), std::size(kPaintAreas)); ++slot)
+        if (const int number = numbers[slot]; number > 1 && number <= std::ssize(paints))
+            paintTagged(bike, kPaintAreas[slot].tag, paints[number - 1]);
 }
 
 MaterialPtr unpaintedMaterial(World& world, int model, PaintSlot area) {

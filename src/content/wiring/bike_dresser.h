@@ -3,6 +3,8 @@
 #include "platform/core/behaviour.h"
 #include "platform/render/material.h"
 
+#include <span>
+
 namespace kickstand {
 
 enum class PaintSlot;
@@ -27,6 +29,10 @@ public:
 private:
     int model_;
 };
+
+/// Paints the bike with the paint menu's paints by their stored numbers, in the order of `PaintSlot`. A
+/// number of 0 or 1, or out of range, leaves the area unpainted.
+void applyPaintNumbers(Object bike, std::span<const int> numbers);
 
 /// What an area of a model looks like without the paint menu's paint.
 MaterialPtr unpaintedMaterial(World& world, int model, PaintSlot area);

@@ -4,14 +4,18 @@
 #include "content/models/bike/materials.h"
 #include "content/models/rider/bike_rider.h"
 #include "content/models/rider/figure.h"
+#include "content/wiring/bike_dresser.h"
 #include "content/wiring/bike_linkage.h"
 #include "online/race_bike.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/room_state.h"
+#include "platform/rooms/rooms.h"
 #include "platform/world.h"
 #include "shared/layers.h"
+
+#include <charconv>
 
 namespace kickstand {
 
@@ -26,6 +30,25 @@ Outfit outfitOf(int player) {
     return {.clothes = player % kClothesCount,
             .helmet = (player * 3) % kHelmetCount,
             .visor = player % kVisorCount};
+}
+
+/// The paint that the bike's owner has told the room of, as "body,rim,rim,chassis". What cannot be read is
+/// left unpainted.
+void paintAsItsOwner(Object bike, int player) {
+    const RoomState* room = bike.world().rooms().room();
+    const RoomPlayer* owner = room ? room->player(player) : nullptr;
+    if (!owner)
+        return;
+    const std::string told = propertyOf<std::string>(owner->properties, "paint");
+    std::vector<int> numbers;
+    for (std::size_t at = 0; at <= told.size() && numbers.size() < 4;) {
+        const std::size_t end = std::min(told.find(',', at), told.size());
+        int number = 0;
+        const auto [stop, error] = std::from_chars(told.data() + at, told.data() + end, number);
+        numbers.push_back(error == std::errc() && stop == told.data() + end ? number : 0);
+        at = end + 1;
+    }
+    applyPaintNumbers(bike, numbers);
 }
 
 } // namespace
@@ -71,6 +94,7 @@ void buildRemoteBike(const BikeRig& rig, const BikeModel& model) {
         .add<BoxCollider>(BoxColliderSettings{
             .size = size + Vec3(2 * kTriggerMargin), .centre = {0, size.y / 2, 0}, .trigger = true});
 
+    paintAsItsOwner(root, view / kViewsPerPlayer);
     root.add<RemoteBike>(rig, !hasSecondPhysics(model.number));
     root.add<BikeLinkage>(rig, LinkageSettings{.dialRange = float(dialRange(model))});
     root.add<RaceBike>(model.number);
