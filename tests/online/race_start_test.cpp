@@ -185,5 +185,19 @@ TEST_F(RaceOnTheCircuit, WhenTheOwnerLeavesEveryoneIsBackInTheLobbyWithTheirCoin
     }
 }
 
+TEST_F(RaceOnTheCircuit, ALostServerLeadsBackToTheLobbyWithTheCoinsKept) {
+    for (Phone& phone : phones)
+        phone.player.run("pref coins int 4321");
+    server.reset();
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(
+                phones, [](Phone& phone) { return phone.world.sceneIndex() == SceneIndex::Lobby; });
+        },
+        40));
+    for (Phone& phone : phones)
+        EXPECT_EQ(phone.world.prefs().getInt("coins"), 4321);
+}
+
 } // namespace
 } // namespace kickstand
