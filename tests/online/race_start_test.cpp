@@ -45,7 +45,7 @@ protected:
 
     void SetUp() override {
         int number = 0;
-        for (int model : {1, 2, 5, 1})
+        for (int model : {1, 10, 5, 1}) // the second is ridden by the other physics
             addPhone(model, {}, number++ == 1 ? &renderer : nullptr);
         phones[2].player.run("pref usedcolor1 int 5");
         gather("touchonline2");
