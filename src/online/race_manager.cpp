@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kLoadedLevel = "PlayerLoadedLevel";
 constexpr const char* kStartTime = "StartTime";
 constexpr const char* kPaint = "paint";
-constexpr const char* kLobby = "LobbyScene";
 constexpr float kEndOfRace = 5; ///< Seconds from a rider's departure to the way back.
 
 constexpr Vec3 kOthersOffset{2, 0, 2};
@@ -140,7 +139,7 @@ void RaceManager::onLeftRoom() {
 }
 
 void RaceManager::onDisconnected() {
-    loadScene(kLobby);
+    loadScene(kLobbySceneName);
 }
 
 void sendmessage::sendnow() {

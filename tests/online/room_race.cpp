@@ -10,12 +10,6 @@
 
 namespace kickstand {
 
-Content roomContent() {
-    Content content = gameContent();
-    content.addScene(SceneIndex::Lobby, "LobbyScene", [](Scene& scene) { scene.create("lobby"); });
-    return content;
-}
-
 Phone& RoomRace::addPhone(int model, ServerLink link, Renderer* renderer) {
     if (!link.locate)
         link = {.locate = [address = server->address()] { return address; },
@@ -23,7 +17,7 @@ Phone& RoomRace::addPhone(int model, ServerLink link, Renderer* renderer) {
                 .timeout = 60};
     const int number = int(phones.size()) + 1;
     Phone& phone = phones.emplace_back(
-        roomContent(), WorldSettings{.seed = std::uint64_t(number), .renderer = renderer, .server = link});
+        gameContent(), WorldSettings{.seed = std::uint64_t(number), .renderer = renderer, .server = link});
     phone.player.run(joined(
         "pref mopo int ", model, "\n pref myname text \"Rider ", number, "\"\n pref mopedname text Bike",
         model, "\n pref arvospeed int 60\n pref arvoacc int 25\n pref arvogrip int 90\n pref maa int 0"));

@@ -47,7 +47,4 @@ private:
     FramePacer pacer_;
 };
 
-/// The game, with a stand-in for the lobby that the rooms go back to.
-Content roomContent();
-
 } // namespace kickstand
