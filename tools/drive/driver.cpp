@@ -1,7 +1,5 @@
 #include "drive/driver.h"
 
-#include "platform/rooms/rooms.h"
-
 #include "content/wiring/autopilot.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -9,11 +7,9 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/graphics.h"
 #include "platform/render/png.h"
-#include "platform/rooms/rooms.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/ui.h"
 #include "platform/world.h"
-#include "shared/keys.h"
 #include "shared/scenes.h"
 
 #include <fmt/core.h>
@@ -42,7 +38,7 @@ void Driver::execute(const Line& line) {
         {"type", &Driver::type},     {"tilt", &Driver::tilt},           {"move", &Driver::move},
         {"monkey", &Driver::monkey}, {"autopilot", &Driver::autopilot}, {"print", &Driver::print},
         {"expect", &Driver::expect}, {"until", &Driver::until},         {"controls", &Driver::controls},
-        {"shot", &Driver::shot},     {"room", &Driver::room},
+        {"shot", &Driver::shot},
     };
     const auto command = std::ranges::find(kCommands, line.command(), &Command::name);
     if (command == std::end(kCommands))
@@ -228,30 +224,6 @@ void Driver::controls(const Line&) {
     for (const ControlInfo& control : world_.ui().controls())
         if (!control.disabled && (!control.covered || control.scrolledAway))
             fmt::print("{} \"{}\"\n", control.object.name(), control.caption);
-}
-
-void Driver::room(const Line& line) {
-    constexpr double kPatience = 10; // seconds
-    Rooms& rooms = world_.rooms();
-    const auto await = [&](const std::function<bool()>& done, std::string_view what) {
-        for (int left = framesIn(kPatience); left > 0 && !done(); --left)
-            runFrames(1);
-        if (!done())
-            throw Failure(fmt::format("the room service did not {}", what));
-    };
-    const std::string& action = line.word(0);
-    if (action == "create") {
-        rooms.setNickname(world_.prefs().getText(keys::playerName));
-        rooms.connect();
-        await([&] { return rooms.isConnected(); }, "answer");
-        rooms.createRoom(line.word(1), {.playerTimeToLive = 10'000});
-        await([&] { return rooms.room() != nullptr; }, "make the room");
-    } else if (action == "scene") {
-        rooms.loadScene(line.word(1));
-        await([&] { return world_.sceneName() == line.word(1); }, "load the scene");
-    } else {
-        throw Failure("a room is created or given a scene");
-    }
 }
 
 void Driver::shot(const Line& line) {

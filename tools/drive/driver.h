@@ -51,7 +51,6 @@ private:
     void until(const Line& line);
     void controls(const Line& line);
     void shot(const Line& line);
-    void room(const Line& line);
 
     /// A finger that stays down between commands.
     struct Finger {
