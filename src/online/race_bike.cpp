@@ -16,6 +16,8 @@
 #include "shared/scenes.h"
 #include "shared/wallet.h"
 
+#include <cmath>
+
 namespace kickstand {
 
 namespace {
@@ -103,6 +105,9 @@ void RaceBike::writeValues() {
         values[Steer] = second_->coll_frontWheel->steerAngle;
         values[Spin] = second_->coll_rearWheel->rpm() / 60;
     }
+    // A figure that the physics has lost would get its sender dropped.
+    for (float& value : values)
+        value = std::isfinite(value) ? value : 0;
 }
 
 void RaceBike::onTriggerEnter(Object other) {
