@@ -26,6 +26,7 @@ constexpr float kEndOfRace = 5; ///< Seconds from a rider's departure to the way
 constexpr Vec3 kOthersOffset{2, 0, 2};
 constexpr float kSpacing = 2; ///< Metres between spawned bikes.
 constexpr int kGridScene = 12;
+constexpr int kJumpParkScene = 9;
 
 /// The paint menu's numbers of the bike in use, in the order of its areas: body, first rim, second rim,
 /// chassis. The other phones paint their copies so.
@@ -35,6 +36,12 @@ std::string paintNumbers(const Prefs& prefs) {
         numbers +=
             (numbers.empty() ? "" : ",") + std::to_string(prefs.getInt(keys::usedColor(area.keyNumber)));
     return numbers;
+}
+
+/// Where a new bike faces +z rather than +x: on the wheelie track, and on the two room tracks whose start
+/// heads that way, as a restart there knows. Facing +x there, it would ride into the barrier.
+bool facesForward(int scene) {
+    return scene == SceneIndex::WheelieTrack || scene == kGridScene || scene == kJumpParkScene;
 }
 
 RaceManager* managerOf(World& world) {
@@ -80,7 +87,7 @@ void RaceManager::StartGame() {
     const float count = float(room->players.size());
     const Vec3 offset =
         rooms.isRoomOwner() ? Vec3{0, 0, kSpacing * count} : kOthersOffset + Vec3{0, 0, kSpacing * count};
-    const Vec3 angles = sceneIndex() == SceneIndex::WheelieTrack ? Vec3{} : Vec3{0, 90, 0};
+    const Vec3 angles = facesForward(sceneIndex()) ? Vec3{} : Vec3{0, 90, 0};
     const Object bike =
         rooms.spawn(joined("mopo", moponumero), {find("spawnplace").position() + offset, euler(angles)});
     bike.setName("mopo");

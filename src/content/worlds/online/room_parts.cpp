@@ -36,6 +36,8 @@ constexpr float kGridBeforeLineForLights = 20; ///< Metres; just ahead of the gr
 constexpr Vec2 kListSize{440, 128};
 constexpr Vec2 kListPlace{theme::margin + kListSize.x / 2, -176 - kListSize.y / 2};
 
+constexpr Vec2 kStartButtonSize{260, theme::touch};
+
 // The chat, at the top in the middle.
 constexpr float kChatWidth = 360;
 constexpr Vec2 kChatPlace{-60, -52};
@@ -128,9 +130,12 @@ void addRoomScreen(Scene& scene) {
 
 void addStartButton(Scene& scene) {
     const Object riding = scene.find("riding");
-    addAnchored(riding, "startbuttonplace", edge::top, {0, -136});
+    // Under the score list, clear of the trick text and the popups in the middle.
+    addAnchored(riding, "startbuttonplace", edge::topLeft,
+                {theme::margin + kStartButtonSize.x / 2,
+                 kListPlace.y - kListSize.y / 2 - theme::gap - kStartButtonSize.y / 2});
     addButton(riding, "startbutton", "Start race", {},
-              {.size = {260, theme::touch}, .kind = ButtonKind::Primary, .icon = Icon::Flag})
+              {.size = kStartButtonSize, .kind = ButtonKind::Primary, .icon = Icon::Flag})
         .onClick.add(scene.find("GameManager").get<RaceManager>(), &RaceManager::adminkisanappia);
     scene.find("startbutton").setPosition(kOffScreen);
 }
