@@ -3,6 +3,7 @@
 #include "bikebuild/shops/paint_menu.h"
 #include "bikebuild/shops/parts_menu.h"
 #include "bikebuild/shops/tuning_shop.h"
+#include "bikebuild/shops/upgrades.h"
 #include "garage/hub/stand_groups.h"
 #include "garage/test_garage.h"
 #include "platform/render/mesh_renderer.h"
@@ -214,8 +215,14 @@ TEST_F(Shops, UpgradesGrowDearerAndComeBackFree) {
     EXPECT_EQ(pref(keys::coins), 100'000 - 4800 - 5700);
     EXPECT_EQ(std::tuple(pref("mopo3motor"), pref("mopo3motorpaid"), pref("paidpart")), std::tuple(3, 3, 2));
 
-    for (int level = 3; level <= 10; ++level)
+    for (int level = 3; level < kHighestUpgradeLevel; ++level)
         play("tap \"upgrade Motor\"");
+    EXPECT_EQ(price.text(), "MAX");
+    EXPECT_EQ(pref("paidpart"), 9);
+
+    // A full row offers nothing more, not even the coin shop, but can still be lowered.
+    EXPECT_ANY_THROW(play("tap \"upgrade Motor\""));
+    play("expect onscreen:shopmenu == 0\n tap \"lower Motor\"\n tap \"upgrade Motor\"");
     EXPECT_EQ(price.text(), "MAX");
     EXPECT_EQ(pref("paidpart"), 9);
 }

@@ -35,6 +35,10 @@ private:
 
     void refresh() override {
         for (const Ref<buyupgrade>& row : rows) {
+            // A full row has nothing left to sell, so its press would only offer coins.
+            const bool isFull = row->level >= kHighestUpgradeLevel;
+            row->object().get<Button>().interactable = !isFull;
+            row->object().child("plus").setActive(!isFull);
             const Object pips = row->object().child("pips");
             for (int pip = 0; pip < kHighestUpgradeLevel; ++pip)
                 pips.child(pip).get<Image>().color = pip < row->level       ? theme::accent
@@ -65,8 +69,9 @@ buyupgrade& addRow(Object sheet, UpgradeKind kind) {
     const Object pips = addGroup(row, "pips", {kLeft + 8, -18});
     for (int pip = 0; pip < kHighestUpgradeLevel; ++pip)
         addShape(pips, "pip", {18.3f * float(pip), 0}, {.size = {15, 10}, .radius = 3});
-    addShape(row, "plus", {kRight - 24, 0}, {.size = Vec2(52), .color = theme::accent, .radius = kRound});
-    addIcon(row, Icon::Plus, {kRight - 24, 0}, 34);
+    const Object plus = addGroup(row, "plus", {kRight - 24, 0});
+    addShape(plus, "disc", {}, {.size = Vec2(52), .color = theme::accent, .radius = kRound});
+    addIcon(plus, Icon::Plus, {}, 34);
 
     buyupgrade& upgrade = row.add<buyupgrade>(kind);
     row.add<Button>().onClick.add(upgrade, &buyupgrade::click);
