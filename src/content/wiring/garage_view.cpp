@@ -25,6 +25,9 @@ void GarageView::lateUpdate() {
     const bool painting = inWorkshop && stand.childCount() > 0;
     booth.setActive(painting);
     workshop.setActive(!painting);
+    for (Object room : {showroom, hall, booth})
+        if (room.activeInHierarchy())
+            room.get<Furnishing>().furnish();
 
     if (painting)
         take(boothShot());

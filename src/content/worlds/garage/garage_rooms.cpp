@@ -38,6 +38,13 @@ Object addRoom(Object parent, std::string_view name, Vec3 position, RoomModel (*
     return room;
 }
 
+/// A room out of sight at first, made when the view first turns to it.
+Object addHiddenRoom(Object parent, std::string_view name, Vec3 position, RoomModel (*make)()) {
+    const Object room = parent.addChild(name, position).setActive(false);
+    room.add<Furnishing>(name, make);
+    return room;
+}
+
 /// The dark patch where a bike stands, at every graphics level.
 void addBikeShade(Object room, Vec3 position, float yaw, float strength = 1) {
     room.addChild("shade", position + kUp * 0.004f)
@@ -56,20 +63,18 @@ void addRooms(Scene& scene, GarageView& view) {
         addRoom(rooms.addChild("workshop"), "workshop interior", kDisplayPlace - stage, makeWorkshop);
     addBikeShade(view.workshop, stage, 90);
 
-    view.showroom =
-        addRoom(rooms, "showroom", kDisplayPlace + kFirstShopPlace - stage, makeShowroom).setActive(false);
+    view.showroom = addHiddenRoom(rooms, "showroom", kDisplayPlace + kFirstShopPlace - stage, makeShowroom);
     for (int i = 0; i < kPlinthCount; ++i)
         addBikeShade(view.showroom, stage + kRight * (i * kPlinthSpacing), kShopYaw);
 
-    view.hall = addRoom(rooms, "parking hall", kDisplayPlace, makeParkingHall).setActive(false);
+    view.hall = addHiddenRoom(rooms, "parking hall", kDisplayPlace, makeParkingHall);
     for (int i = 0; i < kBayCount; ++i) {
         const Vec3 bay = kRight * (i * kBayWidth);
         scene.create("garagespot" + std::to_string(i + 1), kDisplayPlace + bay - kParkedFromMarker);
         addBikeShade(view.hall, bay, 0, 0.4f); // faint enough to pass for a stain in an empty bay
     }
 
-    view.booth =
-        addRoom(scene.create("paint shop"), "paint booth", kPaintStand, makePaintBooth).setActive(false);
+    view.booth = addHiddenRoom(scene.create("paint shop"), "paint booth", kPaintStand, makePaintBooth);
 }
 
 void addLights(Scene& scene, GarageView& view) {

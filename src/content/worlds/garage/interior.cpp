@@ -1,6 +1,9 @@
 #include "content/worlds/garage/interior.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/world.h"
+
+#include <utility>
 
 namespace kickstand {
 
@@ -44,6 +47,12 @@ Shape litPanel(Vec2 size) {
 void RoomModel::addTo(Object room) const {
     for (const auto& [mesh, material] : layers)
         room.add<MeshRenderer>(mesh, material).castsShadow = false;
+}
+
+void Furnishing::furnish() {
+    if (std::exchange(isFurnished_, true))
+        return;
+    world().assets().get(asset_, make_)->addTo(object());
 }
 
 Pose Interior::on(Wall wall, float along, float height, float out) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/kit/mesh_kit.h"
 #include "platform/render/bounds.h"
@@ -34,6 +35,21 @@ struct RoomModel {
     void addTo(Object room) const;
 
     std::vector<Layer> layers;
+};
+
+/// Puts a room's meshes on it the first time that it is shown, so that the garage opens with only the
+/// workshop made.
+class Furnishing : public Behaviour {
+public:
+    Furnishing(std::string_view asset, RoomModel (*make)()) : asset_(asset), make_(make) {}
+
+    /// Does nothing after the first time.
+    void furnish();
+
+private:
+    std::string asset_;
+    RoomModel (*make_)();
+    bool isFurnished_ = false;
 };
 
 /// A room in the making, seen from within. Its lamps and its shaded corners are painted into the vertices, so
