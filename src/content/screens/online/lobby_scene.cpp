@@ -27,8 +27,8 @@ constexpr Vec2 kPlayerRow{kInner, 68};
 constexpr float kRowGap = 10;
 
 /// The picture of a room without a track prefix, and then those of tracks 1 to 4.
-constexpr Icon kTrackIcons[] = {Icon::Town, Icon::Finish, Icon::Map, Icon::Road, Icon::Flame};
-constexpr std::string_view kTrackNames[] = {"Town", "Circuit", "Track 3", "Track 4", "Track 5"};
+constexpr Icon kTrackIcons[] = {Icon::Town, Icon::Finish, Icon::DoubleUp, Icon::Flag, Icon::Wheel};
+constexpr std::string_view kTrackNames[] = {"Town", "Circuit", "Jump park", "Town lap", "Harbour"};
 
 struct Panel {
     Object root;

@@ -221,27 +221,41 @@ void addCoursePicker(const GarageFrame& frame, Button& opener) {
 
 /// The track for the rooms that the player creates, and the way into the lobby.
 void addOnlineWindow(const GarageFrame& frame, Button& opener) {
-    constexpr Vec2 kSize{720, 432};
-    constexpr Grid kTracks{.columns = 2, .cell = {328, 120}, .gap = 16, .top = 104};
+    constexpr Vec2 kSize{1040, 576};
+    constexpr Grid kTracks{.columns = 3, .cell = {320, 120}, .gap = 16, .top = 176};
     struct Track {
         Icon icon;
         std::string_view title, description;
     };
-    constexpr Track kTracks2[] = {{Icon::Town, "Town", "Streets, police and the tractor"},
-                                  {Icon::Finish, "Circuit", "A starting grid, lights and laps"}};
+    // By the number that "multitrackis" stores, which picks the room's scene.
+    constexpr Track kRoomTracks[] = {{Icon::Town, "Town", "Streets, police and the tractor"},
+                                     {Icon::Finish, "Circuit", "A starting grid, lights and laps"},
+                                     {Icon::DoubleUp, "Jump park", "Ramps and air for all four"},
+                                     {Icon::Flag, "Town lap", "Closed streets and a target"},
+                                     {Icon::Wheel, "Harbour", "Slides along the quay"}};
+    static_assert(std::size(kRoomTracks) == lobby::kTrackCount);
 
     const GarageWindowParts window = addDialog(frame, "onlinemenu", "Online", kSize);
     bindWindow(opener, window);
-    addLabel(window.sheet, "track caption", "THE TRACK OF THE ROOMS THAT YOU CREATE", {0, 136},
+    addLabel(window.sheet, "track caption", "THE TRACK OF THE ROOMS THAT YOU CREATE", {0, 208},
              {.style = theme::tag, .size = {kSize.x - 2 * theme::margin, 24}});
     trackselectia& choice = window.root.add<trackselectia>();
     std::vector<Object> marks;
-    for (int track = 0; const Track& each : kTracks2) {
-        Button& card = addCard(window.sheet, joined("onlinetrack", track), kTracks.at(track),
+    for (int track = 0; const Track& each : kRoomTracks) {
+        // The shorter second row sits in the middle.
+        const bool isSecondRow = track >= kTracks.columns;
+        const Vec2 at = kTracks.at(track) + Vec2(isSecondRow ? (kTracks.cell.x + kTracks.gap) / 2 : 0, 0);
+        Button& card = addCard(window.sheet, joined("onlinetrack", track), at,
                                {kTracks.cell, each.icon, theme::cool, each.title, each.description});
         marks.push_back(
             addIcon(card.object(), Icon::Check, {kTracks.cell.x / 2 - 28, 36}, 28, theme::good).object());
-        card.onClick.add(choice, &trackselectia::selectrack, track++);
+        // The garage's own two tracks go through the track choice; the lobby knows three more.
+        if (track < 2)
+            card.onClick.add(choice, &trackselectia::selectrack, track);
+        else
+            card.onClick.add(choice,
+                             [&choice, track] { choice.world().prefs().setInt(lobby::kTrackKey, track); });
+        ++track;
     }
     const auto showChoice = [&choice, marks] {
         for (int track = 0; track < std::ssize(marks); ++track)
@@ -252,8 +266,8 @@ void addOnlineWindow(const GarageFrame& frame, Button& opener) {
         window.sheet.child(joined("onlinetrack", track)).get<Button>().onClick.add(choice, showChoice);
 
     addLabel(window.sheet, "online note", "Friends join when all of you name one server with --server.",
-             {0, -64}, {.style = theme::note, .size = {kSize.x - 2 * theme::margin, 32}});
-    addButton(window.sheet, "goonline", "Go online", {0, -144},
+             {0, -128}, {.style = theme::note, .size = {kSize.x - 2 * theme::margin, 32}});
+    addButton(window.sheet, "goonline", "Go online", {0, -208},
               {.size = {kSize.x - 2 * theme::margin, 80},
                .kind = ButtonKind::Primary,
                .icon = Icon::Online,
