@@ -3,6 +3,7 @@
 #include "bikebuild/part_levels.h"
 #include "garage/garage_controller.h"
 #include "platform/prefs/prefs.h"
+#include "riding/skid_marks.h"
 
 namespace kickstand {
 
@@ -24,6 +25,7 @@ void bikespawn::changeparts() {
 
 Sequence bikespawn::changeparts3() {
     co_await wait(1);
+    find<Skidmarks>("Skidmarks").testtt();
     showPartLevels();
 }
 

@@ -65,7 +65,7 @@ void BikeControl::soundEngine() {
 
 void BikeControl::loysaanyt() {
     constexpr float kLeastRpm = 4000;
-    constexpr int kLeastCdiStage = 4, kOddsInGear = 5, kOddsOfSecondBang = 4;
+    constexpr int kLeastCdiStage = 4, kOddsInGear = 4, kOddsOfSecondBang = 3; // one in that many
     if (motorRPM <= kLeastRpm || boughtcdi < kLeastCdiStage)
         return;
     if ((!NeutralGear && random().integer(0, kOddsInGear) != 1) || shadow == 0)
