@@ -4,6 +4,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "riding/bike_camera.h"
+#include "riding/bike_control.h"
 #include "shared/keys.h"
 
 namespace kickstand {
@@ -35,6 +36,8 @@ Sequence throttlesettings::findparts() {
     control.child(1).setActive(!isslider);
     if (isslider)
         find<Text>("throttletext").setText(kSliderCaption);
+    if (auto* bike = tryFind("mopo").tryGet<BikeControl>())
+        bike->sliderison = isslider;
 }
 
 void throttlesettings::change() {

@@ -28,6 +28,16 @@ TEST(FirstBike, TheManualBoxStartsInNeutralAndTheClutchLaunches) {
     ground.play("wait 5\nexpect bike:gear == 1\ntap \"gear up\"\ntap \"gear up\"\nexpect bike:gear == 2");
 }
 
+TEST(FirstBike, TheThrottleModeReachesTheBikeThatIsRiding) {
+    ProvingGround ground;
+    ground.start();
+    ASSERT_FALSE(ground.bike().sliderison);
+    ground.play("wait 0.5\ntap pause\ntap \"Throttle: Button\"\ntap resume\nwait 0.2");
+    EXPECT_TRUE(ground.bike().sliderison);
+    ground.play("tap pause\ntap \"Throttle: Slider\"\ntap resume\nwait 0.2");
+    EXPECT_FALSE(ground.bike().sliderison);
+}
+
 TEST(FirstBike, AWheelieBarPutsOffTheCrashByTwoSeconds) {
     ProvingGround ground;
     ground.prefs().setInt(keys::partStage(PartSlot::WheelieBar, 1), 1);
