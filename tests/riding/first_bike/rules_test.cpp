@@ -38,6 +38,20 @@ TEST(FirstBike, TheThrottleModeReachesTheBikeThatIsRiding) {
     EXPECT_FALSE(ground.bike().sliderison);
 }
 
+TEST(FirstBike, LeaningBackLowersAnEndoWhicheverWayThePhoneIsTilted) {
+    for (const char* tilt : {"tilt -0.4", "tilt 0.4"}) {
+        SCOPED_TRACE(tilt);
+        ProvingGround ground;
+        ground.start();
+        ground.play("hold Accel\nuntil bike:speed > 54 8\nrelease Accel\nhold Leanforward\nhold Brake\n"
+                    "until bike:endo > 25 3\nrelease Brake\nrelease Leanforward");
+        const float endo = ground.bike().Endo;
+        ground.play(joined(tilt, "\nhold Leanback\nhold Accel\nwait 0.2"));
+        EXPECT_LT(ground.bike().Endo, endo);
+        EXPECT_FALSE(ground.bike().crash);
+    }
+}
+
 TEST(FirstBike, AWheelieBarPutsOffTheCrashByTwoSeconds) {
     ProvingGround ground;
     ground.prefs().setInt(keys::partStage(PartSlot::WheelieBar, 1), 1);
