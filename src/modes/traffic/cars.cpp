@@ -66,6 +66,9 @@ void animcar::checkifgo() {
 }
 
 void animcar::fixedUpdate() {
+    // Beyond the animated range the car stands far off, where its hubcaps are not drawn.
+    if (animator && !animator->enabled())
+        return;
     turnWheels(wheelsOf(object()), -kWheelTurn);
 }
 
