@@ -1,5 +1,6 @@
 // The sand pit, ridden with two touch sticks, the keyboard's own keys and a chase camera in place of the
 // ride screen's buttons and camera.
+#include "content/models/bike/catalogue.h"
 #include "content/screens/widgets.h"
 #include "content/wiring/ride_controls.h"
 #include "content/wiring/ride_lens.h"
@@ -7,12 +8,15 @@
 #include "content/worlds/tracks/track_scenes.h"
 #include "content/worlds/tracks/tracks.h"
 #include "platform/core/scene.h"
+#include "platform/prefs/prefs.h"
 #include "platform/render/camera.h"
 #include "platform/ui/control.h"
+#include "platform/world.h"
 #include "riding/bike_camera.h"
 #include "riding/second_bike/cam_switcher.h"
 #include "riding/second_bike/rider_input.h"
 #include "shared/keys.h"
+#include "shared/stored.h"
 
 namespace kickstand {
 
@@ -130,6 +134,9 @@ void buildStickPark(Scene& scene) {
     Track track = buildSandPit(scene);
     track.ride.spawnPoints = {kStart, kStart, kStart};
     buildRide(scene, track.ride);
+    // The sticks steer only a bike of the second physics; any other is ridden with the ride screen's buttons.
+    if (!hasSecondPhysics(storedModel(scene.world().prefs())))
+        return;
     addCameraRig(scene);
     addTouchPanel(scene.find("Canvas"));
 
