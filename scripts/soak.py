@@ -29,16 +29,21 @@ RIDES = [("town", 999), ("town", 0), ("town", 1001), ("town", None), ("tracks", 
          ("course", 13), ("14", None), ("15", None), ("16", None), ("stick park", None), ("garage", None)]
 STATS = (("arvospeed", 40, 160), ("arvoacc", 10, 50), ("arvowheelie", 10, 30), ("arvogrip", 60, 100))
 RELAUNCH_CHANCE = 0.05
+SECOND_PHYSICS = range(9, 14)  # the motocross and mini bikes, which the garage sends on no ride with a finish
+WITH_FINISH = {("drift", 5), ("wheelie", 3), ("course", 13), ("tracks", 2), ("town", 0), ("town", None)}
 
 
 def script_for(seed, loads, seconds):
     pick = random.Random(seed)
     lines = [f"monkey {seconds}"]
     for _ in range(loads):
+        model = pick.randint(0, 28)
         scene, ride = pick.choice(RIDES)
+        while model in SECOND_PHYSICS and (scene, ride) in WITH_FINISH:
+            scene, ride = pick.choice(RIDES)
         if scene == "town" and ride is None:
             ride = pick.randint(1, 350)
-        lines.append(f"pref mopo int {pick.randint(0, 28)}")
+        lines.append(f"pref mopo int {model}")
         lines += [f"pref {key} int {pick.randint(low, high)}" for key, low, high in STATS]
         if ride is not None:
             lines.append(f"pref maa int {ride}")

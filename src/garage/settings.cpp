@@ -76,7 +76,9 @@ Sequence shadowsettings::findparts() {
     const bool castShadows = level.quality == Quality::Ultra;
     const bool inTraffic = sceneIndex() == SceneIndex::TrafficRoad || sceneIndex() == kOnlineTrafficRoad;
 
-    find<Text>("graphicstext").setText(level.caption);
+    // The menu may have closed in the meantime; its caption was set when the level was chosen.
+    if (Text* caption = tryFind<Text>("graphicstext"))
+        caption->setText(level.caption);
     world().graphics().setQuality(level.quality);
 
     Light& sun = find<Light>("Directional Light");

@@ -51,5 +51,25 @@ TEST(GraphicsSetting, StepsRoundFromAnUnknownLevel) {
     }
 }
 
+TEST(GraphicsSetting, AppliesALevelChosenJustBeforeItsMenuCloses) {
+    Content content;
+    content.addScene(1, "ride", [](Scene& scene) {
+        buildLitScene(scene);
+        const Object menu = scene.create("menu");
+        scene.find("button").setParent(menu);
+        scene.find("graphicstext").setParent(menu);
+    });
+    TestWorld world(content);
+    world.loadScene(1);
+    world.runSeconds(0.4f);
+    const Object menu = world.find("menu");
+    world.find("button").get<shadowsettings>().change();
+    menu.setActive(false);
+    world.runSeconds(0.4f);
+    EXPECT_EQ(world.graphics().quality(), Quality::High);
+    menu.setActive(true);
+    EXPECT_EQ(world.find("graphicstext").get<Text>().text(), "Graphics:\nHigh");
+}
+
 } // namespace
 } // namespace kickstand
