@@ -11,7 +11,7 @@ namespace kickstand {
 /// The real garage, played through its controls, with every ride scene left empty.
 class TestGarage : public TestWorld {
 public:
-    TestGarage() : TestWorld(withEmptyRides(), {.date = Date{2026, 6, 1}}) {}
+    TestGarage() : TestWorld(gameWithEmptyRides(), {.date = Date{2026, 6, 1}}) {}
 
     /// The saved game of a returning player with a new bike of that model.
     void own(int model, int coins = 0) {
@@ -32,13 +32,6 @@ public:
     rendercamera& garage() { return find("renderplace").get<rendercamera>(); }
 
 private:
-    static Content withEmptyRides() {
-        Content content = gameContent();
-        for (int index = SceneIndex::Town; index <= SceneIndex::Course; ++index)
-            content.addScene(index, joined("ride ", index), [](Scene&) {});
-        return content;
-    }
-
     drive::Driver driver_{*this};
 };
 

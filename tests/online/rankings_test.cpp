@@ -35,7 +35,7 @@ void post(const ServerLink& link, const std::string& shownAs, std::string_view s
 /// The real garage with its rankings, played through its controls, with every ride scene left empty.
 class RankedGarage : public TestWorld {
 public:
-    explicit RankedGarage(const ServerLink& link) : TestWorld(withEmptyRides(), {.server = link}) {
+    explicit RankedGarage(const ServerLink& link) : TestWorld(gameWithEmptyRides(), {.server = link}) {
         prefs().setInt("newplayergarages", 1);
         prefs().setInt("firstmoped", 1);
         prefs().setText(keys::playerName, "Aino");
@@ -52,13 +52,6 @@ public:
     bool isWaiting() { return !scene().findTagged(CloudAccount::kWaitingTag).empty(); }
 
 private:
-    static Content withEmptyRides() {
-        Content content = gameContent();
-        for (int index = SceneIndex::Town; index <= SceneIndex::Course; ++index)
-            content.addScene(index, joined("ride ", index), [](Scene&) {});
-        return content;
-    }
-
     drive::Driver driver_{*this};
 };
 

@@ -1,5 +1,9 @@
 #include "support/test_world.h"
 
+#include "content/game_content.h"
+#include "shared/keys.h"
+#include "shared/scenes.h"
+
 #include <fmt/core.h>
 
 namespace kickstand {
@@ -31,6 +35,13 @@ testing::AssertionResult isNear(Vec3 actual, Vec3 expected, float tolerance) {
     const auto text = [](Vec3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); };
     return testing::AssertionFailure()
            << text(actual) << " is not within " << tolerance << " of " << text(expected);
+}
+
+Content gameWithEmptyRides() {
+    Content content = gameContent();
+    for (int index = SceneIndex::Town; index <= SceneIndex::Course; ++index)
+        content.addScene(index, joined("ride ", index), [](Scene&) {});
+    return content;
 }
 
 } // namespace kickstand

@@ -27,6 +27,9 @@ public:
     int expectedFaults = 0;
 };
 
+/// The game, with every ride scene empty: for tests of the garage that start rides without riding them.
+Content gameWithEmptyRides();
+
 /// Whether two points are within `tolerance` of each other.
 testing::AssertionResult isNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f);
 

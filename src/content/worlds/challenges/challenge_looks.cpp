@@ -3,6 +3,7 @@
 #include "content/worlds/challenges/challenge_plan.h"
 #include "content/worlds/kit/palette.h"
 #include "content/worlds/kit/terrain.h"
+#include "content/worlds/tracks/tracks.h"
 #include "platform/kit/texture_kit.h"
 
 #include <algorithm>
@@ -102,17 +103,7 @@ ChallengeLook sandPit() { // a hot afternoon in the sand pit: the jumps
 
 ChallengeLook snowfield() { // a frosty morning on the fell: the stops
     return {
-        .environment = {.zenith = Color::hex(0x2b8fd0),
-                        .horizon = Color::hex(0xe4eef8),
-                        .sunGlow = Color::hex(0xffe9d0),
-                        .clouds = 9,
-                        .cloudColor = Color::hex(0xfff0f2),
-                        .hillHeight = 12,
-                        .hillColor = Color::hex(0x6f94d4),
-                        .fogStart = 0.5f,
-                        .fogDensity = 0.3f,
-                        .skyAmbient = Color::hex(0xb0c2e8),
-                        .groundAmbient = Color::hex(0xb4bcd4)},
+        .environment = kFrostyFells,
         .sunAngles = {20, 140, 0},
         .tarmac = Color::hex(0x5c6070),
         .ground = [](Vec2 place) { return mottled(place, Color::hex(0xf4f7fc), Color::hex(0xcddcf5), 34); },

@@ -16,17 +16,6 @@ namespace {
 
 /// A crisp winter's day among the fells.
 constexpr Vec3 kSunAngles{22, 135, 0};
-constexpr Environment kFrost{.zenith = Color::hex(0x2b8fd0),
-                             .horizon = Color::hex(0xe4eef8),
-                             .sunGlow = Color::hex(0xffe9d0),
-                             .clouds = 9,
-                             .cloudColor = Color::hex(0xfff0f2),
-                             .hillHeight = 12,
-                             .hillColor = Color::hex(0x6f94d4),
-                             .fogStart = 0.5f,
-                             .fogDensity = 0.3f,
-                             .skyAmbient = Color::hex(0xb0c2e8),
-                             .groundAmbient = Color::hex(0xb4bcd4)};
 
 constexpr float kWidth = 16;
 constexpr float kTaxiwayZ = 90, kBendX = 190;
@@ -206,7 +195,7 @@ Track buildAirstrip(Scene& scene) {
         .line = centreLine(), .width = kWidth, .checkpoints = {0.37f, 0.87f}, .hidingPlace = kFarHangar};
     track.finish = track.line.nearest({-105, 0, 0}).distance;
     track.ride = {.spawnPoints = track.startBefore(34),
-                  .environment = kFrost,
+                  .environment = kFrostyFells,
                   .sunAngles = kSunAngles,
                   .sunColor = Color::hex(0xffe8d6)};
     addScenery(scene.create("Airstrip"), "airstrip", [&](Scenery& scenery) { layOut(scenery, track); });

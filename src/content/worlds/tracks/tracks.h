@@ -7,6 +7,19 @@
 
 namespace kickstand {
 
+/// A crisp winter's sky over snowy fells: the airstrip's, and some challenges'.
+inline constexpr Environment kFrostyFells{.zenith = Color::hex(0x2b8fd0),
+                                          .horizon = Color::hex(0xe4eef8),
+                                          .sunGlow = Color::hex(0xffe9d0),
+                                          .clouds = 9,
+                                          .cloudColor = Color::hex(0xfff0f2),
+                                          .hillHeight = 12,
+                                          .hillColor = Color::hex(0x6f94d4),
+                                          .fogStart = 0.5f,
+                                          .fogDensity = 0.3f,
+                                          .skyAmbient = Color::hex(0xb0c2e8),
+                                          .groundAmbient = Color::hex(0xb4bcd4)};
+
 struct Track {
     CentreLine line;  ///< A loop.
     float width = 12; ///< Of the road.
