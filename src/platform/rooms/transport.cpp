@@ -20,6 +20,13 @@ void setPatience(ENetPeer& peer, float timeout) {
     enet_peer_timeout(&peer, 0, milliseconds, milliseconds);
 }
 
+/// A host whose bandwidth is unlimited still tells every peer so again a second after anyone connects: on
+/// a server with a thousand peers, a thousand reliable packets and their acknowledgements in one burst,
+/// which holds up every update behind it for tens of milliseconds. The peers heard it when they connected.
+void skipBandwidthNews(ENetHost& host) {
+    host.recalculateBandwidthLimits = 0;
+}
+
 } // namespace
 
 std::uint32_t resolveHost(const std::string& name) {
@@ -77,12 +84,14 @@ void Transport::drop(PeerId peer) {
 void Transport::poll(const Handlers& handlers, int milliseconds) {
     // Servicing visits every peer, so it is done once and its events are then taken one by one.
     ENetEvent event;
+    skipBandwidthNews(*host_);
     for (int found = enet_host_service(host_, &event, milliseconds); found > 0;
          found = enet_host_check_events(host_, &event)) {
         const PeerId peer = event.peer->incomingPeerID;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             setPatience(*event.peer, timeout_);
             event.peer->packetThrottleDeceleration = 0; // jitter is no reason to throw updates away
+            skipBandwidthNews(*host_);
             handlers.connected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet,
