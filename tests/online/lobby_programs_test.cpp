@@ -28,8 +28,9 @@ std::string opening(std::string_view name, int coins) {
         name, coins);
 }
 
-/// Real games, each in a process of its own, against a real server on loopback.
-TEST(LobbyPrograms, FourGamesFillARoomAFifthIsRefusedAndAKilledServerLeavesEveryoneTheirCoins) {
+/// Real games, each in a process of its own, against a real server on loopback. Five games that keep real
+/// time are too slow under the sanitizers, so this runs with the long tests.
+TEST(LobbyProgramsLong, FourGamesFillARoomAFifthIsRefusedAndAKilledServerLeavesEveryoneTheirCoins) {
     const TemporaryFolder data, scripts;
     ServerProgram server(data.path());
 
