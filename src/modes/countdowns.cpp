@@ -3,6 +3,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
 #include "riding/bike_animation.h"
+#include "riding/second_bike/bike_controller.h"
 #include "shared/children.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
@@ -17,6 +18,15 @@ constexpr struct {
     int fromRide;
     int seconds;
 } kTimeCuts[] = {{416, 4}, {431, 2}};
+
+/// A clock that has run out ends the run: the rider of the first kind of bike falls, the second kind of bike
+/// crashes with its rider.
+void endRun(BikeAnimation* rider, BikeController* bike) {
+    if (rider)
+        rider->kaatuunytt();
+    else if (bike)
+        bike->crash();
+}
 
 } // namespace
 
@@ -33,7 +43,7 @@ void timechallengetimer::clock() {
         return;
     timetext->setText(joined(--timer, " S."));
     if (timer == 0)
-        find<BikeAnimation>("Player").kaatuunytt();
+        endRun(tryFind<BikeAnimation>("Player"), tryFind<BikeController>("mopo"));
 }
 
 void dailyevent::start() {
@@ -48,7 +58,7 @@ void dailyevent::fixedUpdate() {
     mytime -= kStepTime;
     timetext->setText(tenthsText(mytime) + " S. time left");
     if (mytime < 1) {
-        find<BikeAnimation>("Player").kaatuunytt();
+        endRun(tryFind<BikeAnimation>("Player"), tryFind<BikeController>("mopo"));
         object().destroy();
     }
 }
