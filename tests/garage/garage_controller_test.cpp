@@ -1,6 +1,7 @@
 #include "bikebuild/model_record.h"
 #include "garage/menus/sell_menu.h"
 #include "garage/test_garage.h"
+#include "platform/input/input.h"
 
 #include <limits>
 #include <variant>
@@ -56,6 +57,20 @@ TEST(Garage, ADragTurnsTheViewOnlyFromItsCornerAndWithinLimits) {
     world.enter();
     const Object pivot = world.garage().camerapivot;
     world.play("drag 0.5 0.3 0.7 0.3 0.3\n drag 0.02 0.8 0.19 0.8 0.3\n drag 0.1 0.3 0.12 0.3 0.3");
+    EXPECT_TRUE(isNear(pivot.localEulerAngles(), {}));
+
+    // A second finger that taps far away leaves the first one's start where it was.
+    const Vec2 start = Vec2(0.02f, 0.3f) * world.screenSize();
+    const auto finger = [&](long id, Vec2 at, bool down = true) {
+        world.input().reportFinger(id, at, down);
+        world.runFrames(2);
+    };
+    finger(1, start);
+    finger(2, {800, 600});
+    finger(2, {800, 600}, false);
+    for (float x = 2; x <= 20; x += 2)
+        finger(1, start + Vec2(x, 0));
+    finger(1, start + Vec2(20, 0), false);
     EXPECT_TRUE(isNear(pivot.localEulerAngles(), {}));
 
     world.play("drag 0.02 0.3 0.19 0.3 0.3");

@@ -205,11 +205,13 @@ Sequence rendercamera::vaihaosat() {
     vaihaosatnaytille();
 }
 
-// Not every frame has a physics step, so the start of a touch is noted here, where it cannot be missed.
+// Not every frame has a physics step, so the start of a touch is noted here, where it cannot be missed. As
+// for the turn itself, only a lone finger on a free view counts: a second finger that comes and goes leaves
+// the first one's start where it was.
 void rendercamera::update() {
-    for (const Touch& touch : world().input().touches())
-        if (touch.phase == TouchPhase::Began)
-            fp = touch.position;
+    const std::span<const Touch> touches = world().input().touches();
+    if (working && touches.size() == 1 && touches.front().phase == TouchPhase::Began)
+        fp = touches.front().position;
 }
 
 void rendercamera::fixedUpdate() {
