@@ -86,6 +86,7 @@ void RewardedVideoButton::playgaragevideo() {
     show(&RewardedVideoButton::HandleShowResult2a);
 }
 
+// The offer names what the grant pays, and promises no gas: nothing uses it up.
 void RewardedVideoButton::rewardvideo() {
     if (!isReady()) {
         setText("doublecoinstext", "Try again later");
@@ -148,10 +149,12 @@ void RewardedVideoButton::HandleShowResult2(VideoResult result) {
     loadScene(SceneIndex::Garage);
 }
 
+// The copy that the garage's coin videos count on goes up too, or the next of them would write the count back
+// without this one.
 void RewardedVideoButton::HandleShowResult3(VideoResult result) {
     if (!wasFinished(log(), result))
         return;
-    const int watched = prefs().getInt(kVideosWatchedKey) + 1;
+    const int watched = videoswatched = prefs().getInt(kVideosWatchedKey) + 1;
     prefs().setInt(kVideosWatchedKey, watched);
     if (watched < kVideosForBonusBike) {
         setText("videobikepreviewtext",

@@ -70,9 +70,8 @@ TEST(RewardedVideos, OnlyAFinishedVideoGrantsItsReward) {
 
 TEST(RewardedVideos, TheGarageOffersThreeCoinVideosCountedWithTheBonusBikeOnes) {
     VideoGarage garage;
-    garage.prefs().setInt(kVideosWatchedKey, 1); // a bonus-bike video
-    garage.loadScene(SceneIndex::Garage);
-    garage.runFrames(2);
+    garage.create("videobikepreviewtext").add<Text>();
+    garage.find("videoads").get<RewardedVideoButton>().HandleShowResult3(VideoResult::Finished);
     for (int watched = 2; watched <= 3; ++watched) {
         garage.play("tap garagevideo");
         garage.adverts().endVideo(VideoResult::Finished);
