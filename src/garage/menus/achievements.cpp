@@ -49,6 +49,7 @@ constexpr Achievement kAchievements[] = {
     count(keys::bikesBought, 10),               count(keys::bikesBought, 20),
     count(keys::videosSeen, 10),                count(keys::videosSeen, 20),
     count(keys::videosSeen, 50),                count(keys::videosSeen, 100),
+    // The laps' rows show the count that they test, the one that the laps write.
     count(keys::lapsDone, 5),                   count(keys::lapsDone, 20),
     count(keys::lapsDone, 50),                  count(keys::lapsDone, 100),
     count(keys::wheelieTopSpeed, 100),          count(keys::wheelieTopSpeed, 200),
