@@ -191,6 +191,25 @@ TEST_F(Shops, PaintStaysOnlyOncePaidFor) {
     EXPECT_EQ(paintOf(bike(), "rim1"), "rim");
 }
 
+TEST_F(Shops, PaintTakesTheShaderOfTheGraphicsLevelButOneModelKeepsItsOwn) {
+    const std::tuple<int, int, std::string_view, Shading> cases[] = {
+        {5, 0, "body", Shading::VertexLit},
+        {5, 1, "body", Shading::Standard},
+        {5, 2, "body", Shading::VertexLit},
+        {26, 0, "bike8katteet", Shading::Standard}};
+    for (const auto& [model, graphics, part, shading] : cases) {
+        SCOPED_TRACE(joined(model, " ", graphics));
+        prefs().setInt(keys::graphicsLevel, graphics);
+        visit(model, 0, "openpaintmenu");
+        play("tap \"paint Lime\"");
+        for (MeshRenderer* renderer : bike().getAllBelow<MeshRenderer>())
+            if (renderer->object().tag() == part || renderer->object().name() == part) {
+                for (const MaterialPtr& paint : renderer->sharedMaterials())
+                    EXPECT_EQ(paint->shading, shading) << renderer->object().name();
+            }
+    }
+}
+
 TEST_F(Shops, ParkedBikesOfOneModelKeepTheirOwnPaint) {
     own(1);
     const std::tuple<int, int, std::string_view> parked[] = {

@@ -19,6 +19,10 @@ struct OwnMesh {
     bool standsInForTag = true;
 };
 
+/// Painted in the workshop, this model's own meshes take their shader from the scene, not from the graphics
+/// level. A parked one keeps what it has.
+constexpr int kModelWithOwnShader = 26;
+
 constexpr OwnMesh kOwnMeshes[] = {
     {23, "10rkatteet", 6},         {23, "Mesh112", 2},
     {26, "bike8katteet", 2},       {29, "h2r tankki", 3, false},
@@ -47,11 +51,11 @@ void sliderpaintchange::paintnow(int number) {
         return;
     stored[int(partnumber)] = number;
     isRepainted_[int(partnumber)] = true;
-    paintArea(maalit[number - 1]);
+    paintArea(maalit[number - 1], false);
 }
 
-void sliderpaintchange::paintArea(const MaterialPtr& paint) const {
-    if (partnumber == PaintSlot::Body && paintOwnMeshes(paint))
+void sliderpaintchange::paintArea(const MaterialPtr& paint, bool isParked) const {
+    if (partnumber == PaintSlot::Body && paintOwnMeshes(paint, isParked))
         return;
     for (const Object part : areaObjects()) {
         if (MeshRenderer* renderer = part.tryGet<MeshRenderer>()) {
@@ -63,15 +67,22 @@ void sliderpaintchange::paintArea(const MaterialPtr& paint) const {
     }
 }
 
-bool sliderpaintchange::paintOwnMeshes(const MaterialPtr& paint) const {
+bool sliderpaintchange::paintOwnMeshes(const MaterialPtr& paint, bool isParked) const {
     bool isAll = false;
     for (const OwnMesh& mesh : kOwnMeshes) {
         if (mesh.model != shownModel())
             continue;
         isAll = mesh.standsInForTag;
         // The hall may hold the model twice, and the copy being painted is the newest.
-        if (const std::vector<Object> copies = findAll(mesh.name); !copies.empty())
-            copies.back().get<MeshRenderer>().setMaterials(std::vector(mesh.materialCount, paint));
+        const std::vector<Object> copies = findAll(mesh.name);
+        if (copies.empty())
+            continue;
+        MeshRenderer& renderer = copies.back().get<MeshRenderer>();
+        renderer.setMaterials(std::vector(mesh.materialCount, paint));
+        if (mesh.model == kModelWithOwnShader && !isParked)
+            for (int index = 0; index < mesh.materialCount; ++index)
+                renderer.material(index).shading =
+                    sceneIndex() == SceneIndex::Town ? Shading::VertexLit : Shading::Standard;
     }
     return isAll;
 }
@@ -114,7 +125,7 @@ void sliderpaintchange::resetcolors() {
 }
 
 void sliderpaintchange::paintnow2(int number) {
-    paintArea(maalit.at(number - 1));
+    paintArea(maalit.at(number - 1), true);
     untagArea();
 }
 

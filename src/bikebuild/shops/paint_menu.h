@@ -68,11 +68,11 @@ private:
     std::vector<Object> areaObjects() const;
     bool isPaint(int number) const { return number > 1 && number <= std::ssize(maalit); }
 
-    void paintArea(const MaterialPtr& paint) const;
+    void paintArea(const MaterialPtr& paint, bool isParked) const;
     void untagArea() const;
 
     /// Returns whether those meshes are all there is to paint on the model's body.
-    bool paintOwnMeshes(const MaterialPtr& paint) const;
+    bool paintOwnMeshes(const MaterialPtr& paint, bool isParked) const;
     void applyShaderRule(Object part) const;
 
     std::array<bool, kPaintSlotCount> isRepainted_{};
