@@ -107,6 +107,7 @@ void saveparts::load(std::initializer_list<PartCategory> categories) {
 void saveparts::clear() {
     clearprizes();
     check();
+    // Every category, and every level's child, so that the bike shows what a purchase would now store.
     for (PartCategory category : kCategories)
         showLevel(category, kStockLevel);
 }
