@@ -112,6 +112,32 @@ TEST(CloudClient, AHungOrBabblingServerIsAFailureAndNoFrameWaitsForIt) {
     fake.stop();
 }
 
+TEST(CloudClient, ARequestQueuedBehindAHungOneIsGivenUpATimeOutAfterItWasAsked) {
+    std::promise<void> released;
+    httplib::Server hung;
+    hung.Post(".*", [hang = released.get_future().share()](const httplib::Request&, httplib::Response&) {
+        hang.wait();
+    });
+    ServerLink link = linkToServer("127.0.0.1:" + std::to_string(hung.bind_to_any_port("127.0.0.1")), "");
+    link.timeout = 1;
+    const std::jthread serving([&] { hung.listen_after_bind(); });
+
+    // Two at once, as a window that signs in while the garage's own sign-in is under way: waiting for the
+    // first must not give the second a whole time-out more.
+    Phone phone(link);
+    int failures = 0;
+    const CloudFailure counted{phone.listener, [&](const std::string&) { ++failures; }};
+    const auto asked = std::chrono::steady_clock::now();
+    phone.world.cloud().signIn("Aino", {}, counted);
+    phone.world.cloud().signIn("Aino", {}, counted);
+    phone.world.frame();
+    EXPECT_EQ(failures, 2);
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 1800);
+    released.set_value();
+    hung.stop();
+}
+
 TEST(CloudClient, HttpsNeedsACertificateThatTheDeviceTrusts) {
     const TemporaryFolder folder;
     const ServerSettings settings{.certificate = folder.path() + "/cert.pem",

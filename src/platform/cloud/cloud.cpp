@@ -69,7 +69,8 @@ public:
         const std::lock_guard lock(mutex_);
         if (minor && minor_.size() >= kMostMinor)
             return;
-        (minor ? minor_ : waiting_).push_back({std::move(errand), std::move(failed)});
+        (minor ? minor_ : waiting_)
+            .push_back({std::move(errand), std::move(failed), HttpPoster::Clock::now()});
         ++unfinished_;
         changed_.notify_all();
     }
@@ -84,6 +85,8 @@ private:
     struct Request {
         Errand errand;
         CloudFailure failed;
+        HttpPoster::Clock::time_point
+            asked; ///< Its answer is due a time-out after this, however long it waited.
     };
 
     void work(std::stop_token stop) {
@@ -105,6 +108,7 @@ private:
 
     Outcome carryOut(const Request& request) {
         try {
+            server_.answerBy(request.asked);
             return request.errand(server_);
         } catch (const std::exception& error) {
             return std::bind(request.failed, std::string(error.what()));

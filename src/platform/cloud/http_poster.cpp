@@ -13,6 +13,10 @@ std::chrono::milliseconds lasting(float seconds) {
     return std::chrono::milliseconds(int(seconds * 1000));
 }
 
+std::chrono::milliseconds until(HttpPoster::Clock::time_point deadline) {
+    return std::chrono::ceil<std::chrono::milliseconds>(deadline - HttpPoster::Clock::now());
+}
+
 } // namespace
 
 HttpPoster::HttpPoster(ServerLink link) : link_(std::move(link)) {
@@ -32,11 +36,12 @@ httplib::Client& HttpPoster::client() {
         client_->enable_server_certificate_verification(true);
         client_->set_tcp_nodelay(true);
         client_->set_decompress(false);
-        client_->set_connection_timeout(lasting(link_.timeout));
-        client_->set_read_timeout(lasting(link_.timeout));
-        client_->set_write_timeout(lasting(link_.timeout));
     }
     return *client_;
+}
+
+void HttpPoster::answerBy(Clock::time_point asked) {
+    deadline_ = asked + lasting(link_.timeout);
 }
 
 HttpReply HttpPoster::post(const std::string& path, const std::string& token, const std::string& body) {
@@ -50,13 +55,20 @@ HttpReply HttpPoster::post(const std::string& path, const std::string& token, co
 
     // The library's time-outs are for each read, so an endless or dripping answer is cut off here.
     HttpReply reply;
-    const auto deadline = std::chrono::steady_clock::now() + lasting(link_.timeout);
+    const Clock::time_point deadline = std::min(deadline_, Clock::now() + lasting(link_.timeout));
     request.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
         reply.body.append(data, size);
-        return reply.body.size() <= kLargestAnswer && std::chrono::steady_clock::now() < deadline;
+        return reply.body.size() <= kLargestAnswer && Clock::now() < deadline;
     };
 
-    const httplib::Result result = client().send(request);
+    const std::chrono::milliseconds left = until(deadline);
+    if (left.count() <= 0)
+        throw std::runtime_error("no answer from the server in time");
+    httplib::Client& server = client();
+    server.set_connection_timeout(left);
+    server.set_read_timeout(left);
+    server.set_write_timeout(left);
+    const httplib::Result result = server.send(request);
     if (!result)
         throw std::runtime_error("no answer from the server: " + httplib::to_string(result.error()));
     reply.status = result->status;
