@@ -41,6 +41,9 @@ Operations restart::operations() const {
     return table;
 }
 
+// The wheelie track is ridden alone, and a fall there ends the run as it does anywhere offline: so it is
+// not one of the rooms here. A restart brings a new bike rather than moving the fallen one back to the
+// start, and the garage button leads to the garage, not to the lobby of a room that was never joined.
 void restart::restartnew() {
     keepEndlessRecord(world());
     if (isOnlineRideScene(sceneIndex()))
