@@ -15,8 +15,11 @@
 #include "shared/keys.h"
 #include "support/test_world.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace kickstand {
 namespace {
@@ -201,6 +204,20 @@ TEST_F(EndlessRoadLong, WhoeverTurnsBackMeetsARockFallRatherThanTheEndOfTheRoad)
     world.find("mopo").setPose(facingIt).get<Rigidbody>().stop();
     player.run("hold Accel\nuntil bike:crashed == 1 15");
     EXPECT_GT(closure.inverseTransformPoint(world.find("mopo").position()).z, 5);
+}
+
+TEST_F(EndlessRoadLong, TheFreeRunsSlidersTakeOverTheRoadsSettings) {
+    player.run("scene demo_curvatureControls\nwait 1.5");
+    const roadGenerate& road = scenario<roadGenerate>();
+    EXPECT_EQ(std::tuple(road.roadHardess, road.hillsPercentage, road.traffic, road.spoilers, road.sideProps),
+              std::tuple(25, 5, 10, 0, 80));
+
+    // A finger near the top of the traffic slider, which reads 100 at its top and 0 150 pixels lower.
+    const Vec2 screen = world.screenSize();
+    const Vec2 onSlider{(screen.x / 1.2f + 5) / screen.x, 1 - (std::floor(screen.y / 8) + 15) / screen.y};
+    player.run(fmt::format("drag {0} {1} {0} {1} 0.1", onSlider.x, onSlider.y));
+    EXPECT_EQ(road.traffic, 90);
+    EXPECT_EQ(world.find("gameScenario").get<onScreenConrols>().trafficSliderValue, 90);
 }
 
 TEST_F(EndlessRoadLong, TheTimedDemoEndsOnceAndRaisesDustOnlyOffTheRoad) {
