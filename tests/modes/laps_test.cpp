@@ -98,6 +98,15 @@ TEST_F(LapsLong, ADriftLapScoresItsPointsLessTenASecond) {
     EXPECT_NEAR(stored(keys::driftRecord), 150, 1);
     EXPECT_EQ(ground.scene().findAll("coinprefab(Clone)").back().get<Text>().text(),
               "Time penalty: 200\nTotal score: 150");
+
+    // A restart on the way round is no short cut to the line.
+    lap.score = 900;
+    pass(checkpoint);
+    pass(checkpoint);
+    restart();
+    pass(line);
+    EXPECT_NEAR(stored(keys::driftRecord), 150, 1);
+    EXPECT_TRUE(lap.running);
 }
 
 TEST_F(LapsLong, TheCrossingAfterAWheelieLapOnlyStartsTheNext) {

@@ -28,7 +28,8 @@ public:
     /// The bike crosses the line. The next lap begins at once, but not after a finished wheelie lap.
     void startrace();
 
-    /// Stops the clock until the next crossing.
+    /// Stops the clock until the next crossing, so that a restart on any track, the drift track's too, is no
+    /// short cut to the line.
     void abandonLap();
 
     void start() override;
