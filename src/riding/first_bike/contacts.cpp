@@ -234,6 +234,8 @@ void BikeControl::reachTarget(Object target) {
         addRoomScore(world(), kTargetCoins);
 }
 
+/// The scene's lap decides, not the ride's number: the drift track's score lap counts its own checkpoints,
+/// which carry no time-attack gate.
 void BikeControl::passCheckpoint(Object checkpoint) {
     if (driftmaalia)
         driftmaalia->checkpointnow();
