@@ -2,6 +2,8 @@
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 
+#include <algorithm>
+
 namespace kickstand {
 namespace {
 
@@ -87,15 +89,20 @@ TEST_P(FirstBikeRide, LandsARampJump) {
 }
 
 TEST_P(FirstBikeRide, AWheelieHeldByFiveDecisionsASecondPaysAndSetsARecord) {
-    ground.play("hold Accel\nuntil bike:speed > 45 8\nhold Leanback\nuntil bike:wheelie > 30 3");
+    ground.play("hold Accel\nuntil bike:speed > 45 8");
+    EXPECT_EQ(ground.prefs().getInt(keys::wheelieTopSpeed), 0) << "only a wheelie's speed is kept";
+    ground.play("hold Leanback\nuntil bike:wheelie > 30 3");
     bool throttle = true;
+    float fastest = 0;
     for (int decision = 0; decision < 100; ++decision) {
         const bool wanted = ground.bike().Wheelie < 55;
         if (wanted != std::exchange(throttle, wanted))
             ground.play(wanted ? "hold Accel" : "release Accel");
         ground.runSeconds(0.2f);
         ASSERT_GT(ground.bike().Wheelie, 10);
+        fastest = std::max(fastest, ground.bike().speed);
     }
+    EXPECT_GE(ground.prefs().getInt(keys::wheelieTopSpeed), int(fastest));
     ground.play("release Leanback\nuntil bike:wheelie == 0 3");
     const float record = ground.prefs().getFloat(keys::wheelieRecord);
     EXPECT_GT(record, 100);
