@@ -46,9 +46,10 @@ TEST(RideCamera, PutsTheBikeUprightAtMostOnceInTwoSeconds) {
     ground.start();
     const Rigidbody& body = ground.find("mopo").get<Rigidbody>();
     const auto rises = [&] {
+        const float before = body.velocity().y;
         ground.play("tap reset");
         ground.runSeconds(0.05f);
-        return body.velocity().y > 1;
+        return body.velocity().y - before > 2;
     };
     EXPECT_TRUE(rises());
     ground.runSeconds(1.5f);
