@@ -74,7 +74,7 @@ void BikeAnimation::fixedUpdate() {
 void BikeAnimation::update() {
     if (paused_ && world().clock().timeScale() > 0)
         resume();
-    else if (world().input().wasPressed(Key::Escape) && deltaTime() > 0 && !kaatui)
+    else if (world().input().wasPressed(Key::Escape) && deltaTime() > 0 && !kaatui && canResume())
         pause();
 
     if (kaatui)

@@ -76,6 +76,9 @@ private:
     void countEnding();
     void showEndMenu();
     void pause();
+    /// Whether the ride's menu still offers a way back into the ride. A finished course's does not, and a
+    /// pause there would leave time stopped behind it.
+    bool canResume() const;
     void silence(Object object);
     void silenceTurbo();
     void restoreSounds();

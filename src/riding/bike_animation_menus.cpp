@@ -92,6 +92,11 @@ void BikeAnimation::showEndMenu() {
     find<Text>("menuinfoa").setText(joined(reward.praise, "\n+", reward.coins, " Coins"));
 }
 
+bool BikeAnimation::canResume() const {
+    const Object menu = tryFind("gamemenu");
+    return menu && menu.child(0).activeSelf();
+}
+
 void BikeAnimation::pause() {
     find("gamemenu").setLocalPosition({});
     if (isOnlineRideScene(sceneIndex()))
