@@ -225,6 +225,20 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
                                  random.real(0.8f, 1.2f));
 }
 
+/// Spruce woods between the fields, dark against the sky, some coming close to the road.
+void addWoods(Scenery& scenery, const Terrain& terrain) {
+    const auto edgeOfWoods = [](Vec2 place) {
+        return smoothStep(30, 50, std::abs(place.y)) * smoothStep(0.4f, 0.55f, valueNoise(place / 80.0f, 6));
+    };
+    const std::vector<Prop> trees = variantsOf({spruce, spruce, pine, birch}, 2);
+    for (float side : {-1.0f, 1.0f})
+        plantWoods(scenery, terrain,
+                   {.area = {-kFenceX, side > 0 ? 30 : -kFenceZ, 2 * kFenceX, kFenceZ - 30},
+                    .spacing = 14,
+                    .plants = trees,
+                    .density = edgeOfWoods});
+}
+
 void layOut(Scenery& scenery) {
     Terrain terrain({.area = kLand, .step = 24, .height = landHeight, .color = landColor});
     terrain.carry(CentreLine({{-kRoadEnd, 0, 0}, {kRoadEnd, 0, 0}}), kRoadWidth + 40, 40);
@@ -233,6 +247,7 @@ void layOut(Scenery& scenery) {
     addFence(scenery);
     addVillage(scenery, terrain);
     addCountryside(scenery, terrain);
+    addWoods(scenery, terrain);
     terrain.addTo(scenery);
 }
 
