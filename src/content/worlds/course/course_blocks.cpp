@@ -22,16 +22,17 @@ Mesh deckMesh(const CentreLine& stretch, float width, Color deck, Color edge) {
     const float half = width / 2;
     const std::vector<Station> stations = stretch.stations(kStep);
     Shape slab;
-    const auto strip = [&](float from, float to, Color color) {
+    // The edges are striped like kerbs, so that they read against the water and show the speed.
+    const auto strip = [&](float from, float to, Color color, Color between) {
         for (std::size_t i = 1; i < stations.size(); ++i) {
             const Station &near = stations[i - 1], &far = stations[i];
             slab.add(quad(near.beside(from), far.beside(from), far.beside(to), near.beside(to))
-                         .paint(color.shaded(i % 2 ? 1 : 0.97f)));
+                         .paint(i % 2 ? color : between));
         }
     };
-    strip(-half, kEdgeWidth - half, edge);
-    strip(kEdgeWidth - half, half - kEdgeWidth, deck);
-    strip(half - kEdgeWidth, half, edge);
+    strip(-half, kEdgeWidth - half, edge, colors::white);
+    strip(kEdgeWidth - half, half - kEdgeWidth, deck, deck.shaded(0.94f));
+    strip(half - kEdgeWidth, half, edge, colors::white);
 
     const Color side = edge.shaded(0.7f);
     for (std::size_t i = 1; i < stations.size(); ++i) {

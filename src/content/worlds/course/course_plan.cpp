@@ -19,11 +19,11 @@ constexpr float kSteepestHeading =
 constexpr float kFarthestAside = 90; ///< Metres of z, inside the quarry.
 constexpr float kLowest = 1.4f, kHighest = 7;
 
-/// Light paint for the decks, each with a bolder edge.
+/// Paint for the decks, each with a bolder edge, that stand out against the water and the rock.
 constexpr std::pair<Color, Color> kColours[] = {
-    {Color::hex(0x9fd9d2), palette::signalBlue},  {Color::hex(0xf2cf86), palette::signalRed},
-    {Color::hex(0xf3a88f), Color::hex(0x3b3f8f)}, {Color::hex(0xb9e29c), palette::signalGreen},
-    {Color::hex(0xcdb8f2), Color::hex(0x6a2fb4)},
+    {Color::hex(0xf7c85e), palette::signalRed},   {Color::hex(0xef8e70), Color::hex(0x3b3f8f)},
+    {Color::hex(0x9ccf6e), Color::hex(0x2e6b3a)}, {Color::hex(0xb49ae8), Color::hex(0x5a2aa0)},
+    {Color::hex(0xf2e6cc), palette::signalBlue},
 };
 
 /// 0 for the first layout, 1 for the last.

@@ -17,6 +17,7 @@ namespace kickstand {
 namespace {
 
 constexpr float kWaterBed = -5; ///< Where the supports stand.
+constexpr float kWaterLevel = 0;
 constexpr float kSupportInset = 0.9f;
 
 /// Two legs and a cross beam under the middle of each block.
@@ -57,6 +58,18 @@ void addDressing(Scenery& scenery, const course::Layout& layout) {
         Vec3 foot = station.beside(side * 13);
         foot.y = 0.6f;
         scenery.place(light, foot, headingOf(foot - station.position), 0.8f);
+    }
+    // Buoys in a line either side, close enough to rush past.
+    Prop buoy;
+    buoy.body
+        .add(lathe({{0.55f, -0.3f}, {0.6f, 0.1f}, {0.45f, 0.45f}, {0.1f, 0.6f}}, {.sides = 8})
+                 .paint(palette::signalOrange))
+        .add(lathe({{0.62f, 0.0f}, {0.62f, 0.14f}}, {.sides = 8}).paint(palette::trim));
+    for (const Station& station : layout.line.every(9)) {
+        side = -side;
+        Vec3 place = station.beside(side * 7.5f);
+        place.y = kWaterLevel;
+        scenery.place(buoy, place, station.heading(), 1.5f);
     }
     Random& random = scenery.random();
     for (const Station& station : layout.line.every(45)) {
