@@ -29,7 +29,7 @@ constexpr Environment kNoon{.zenith = Color::hex(0x1667d8),
                             .skyAmbient = Color::hex(0x94a0b8),
                             .groundAmbient = Color::hex(0xb89a74)};
 
-constexpr Color kSand = Color::hex(0xe2bd7e), kClay = Color::hex(0xbe8450);
+constexpr Color kSand = Color::hex(0xe2bd7e), kClay = Color::hex(0xbe8450), kStraw = Color::hex(0xc4ad5e);
 constexpr Vec2 kFloor{78, 205}; ///< From the middle to the foot of the cliffs.
 constexpr float kRimHeight = 16;
 constexpr float kLaneWidth = 7, kLaneEnd = 150, kOuterLanes = 33;
@@ -237,6 +237,40 @@ void addWorks(Scenery& scenery) {
     scenery.place(earthwork(lookout, 8, kClay), atHeight(onMap(kLookout)));
 }
 
+/// Whether a place on the floor lies well inside the foot of the cliffs.
+bool isOpenFloor(Vec2 place) {
+    constexpr float kBend = 40, kMargin = 8;
+    const Vec2 intoBend = glm::max(glm::abs(place) - (kFloor - kBend), Vec2(0));
+    return std::abs(place.x) < kFloor.x - kMargin && std::abs(place.y) < kFloor.y - kMargin &&
+           glm::length(intoBend) < kBend - kMargin;
+}
+
+/// Wheel ruts wandering over the floor, and tufts of dry grass where nobody rides.
+void addTracksInTheSand(Scenery& scenery) {
+    Random& random = scenery.random();
+    const Color rut = lerp(kSand, kClay, 0.5f).shaded(0.86f);
+    for (int track = 0; track < 100; ++track) {
+        Vec2 place{random.real(-kFloor.x, kFloor.x), random.real(-kFloor.y, kFloor.y)};
+        float heading = random.real(0, 360);
+        Path points;
+        for (int step = 0; step < 18 && isOpenFloor(place); ++step) {
+            points.push_back({place.x, 0, place.y});
+            heading += random.real(-22, 22);
+            place += 5.0f * Vec2(std::sin(radians(heading)), std::cos(radians(heading)));
+        }
+        if (points.size() >= 4)
+            addStripe(scenery, CentreLine::through(points, Ends::Open),
+                      {.width = random.real(0.18f, 0.3f), .color = rut.shaded(random.real(0.95f, 1.05f))});
+    }
+    const std::vector<Prop> tufts = {flowers(0, kStraw), flowers(1, kStraw), flowers(2, palette::dryGrass)};
+    for (int tuft = 0; tuft < 120; ++tuft) {
+        const Vec2 place{random.real(-kFloor.x, kFloor.x), random.real(-kFloor.y, kFloor.y)};
+        if (isOpenFloor(place))
+            scenery.tryPlace(random.pick(tufts), atHeight(place), random.real(0, 360),
+                             random.real(0.45f, 0.8f));
+    }
+}
+
 Color floorColor(Vec2 place) {
     const Color sand = lerp(kSand, Color::hex(0xf0d8a4), valueNoise(place / 9.0f, 1));
     return lerp(sand, kClay, 0.55f * smoothStep(0.45f, 0.9f, fractalNoise(place / Vec2(14, 34), 2, 5)));
@@ -253,6 +287,7 @@ void layOut(Scenery& scenery) {
     for (const Lane& lane : kLanes)
         addLane(scenery, lane);
     addWorks(scenery);
+    addTracksInTheSand(scenery);
     addCliffs(scenery, foot);
     plantRim(scenery, foot);
     floor.addTo(scenery);
