@@ -86,6 +86,12 @@ void addRunway(Scenery& scenery) {
                 bar.position = bar.beside(across);
                 addPatch(scenery, bar, {1.3f, 14}, palette::roadWhite);
             }
+        // The aiming point, where a landing is meant to touch down.
+        for (float across : {-5.5f, 5.5f}) {
+            Station mark = line.at(165);
+            mark.position = mark.beside(across);
+            addPatch(scenery, mark, {2.6f, 24}, palette::roadWhite);
+        }
     }
     addSnowBank(scenery, CentreLine({{kBendX - 60, 0, 14}, {50 - kBendX, 0, 14}}));
     addSnowBank(scenery, CentreLine({{kApron.x + kApron.width, 0, -14}, {-kRunway.x, 0, -14}}));
@@ -108,6 +114,25 @@ void addTaxiway(Scenery& scenery, const Track& track) {
     const Prop turnLeft = bendSign(false);
     for (float z : {-9.0f, -4.0f, 1.0f, 6.0f})
         scenery.place(turnLeft, {kBendX + 8, 0, z}, 90, 2);
+}
+
+/// The joints between the apron's slabs, and a yellow line into each stand with a bar where the nose stops.
+void markApron(Scenery& scenery, const std::vector<std::pair<Vec2, float>>& stands) {
+    constexpr float kSlab = 7.5f;
+    const Stripe joint{.width = 0.2f, .color = palette::concrete.shaded(0.55f)};
+    for (float x = kApron.x + kSlab; x < kApron.x + kApron.width; x += kSlab)
+        addStripe(scenery, CentreLine({{x, 0, kApron.y}, {x, 0, kApron.y + kApron.height}}), joint);
+    for (float z = kApron.y + kSlab; z < kApron.y + kApron.height; z += kSlab)
+        addStripe(scenery, CentreLine({{kApron.x, 0, z}, {kApron.x + kApron.width, 0, z}}), joint);
+    for (const auto& [place, yaw] : stands) {
+        const Vec3 nose{std::sin(radians(yaw)), 0, std::cos(radians(yaw))};
+        const Vec3 at{place.x, 0, place.y};
+        addStripe(scenery, CentreLine({at - 12.0f * nose, at + 5.0f * nose}),
+                  {.width = 0.3f, .color = palette::roadYellow});
+        const Vec3 across = glm::cross(kUp, nose);
+        addStripe(scenery, CentreLine({at + 5.0f * nose - 1.6f * across, at + 5.0f * nose + 1.6f * across}),
+                  {.width = 0.4f, .color = palette::roadYellow});
+    }
 }
 
 void addBuildings(Scenery& scenery, const Track& track) {
@@ -135,8 +160,13 @@ void addBuildings(Scenery& scenery, const Track& track) {
                    {{-45, -23}, 130, palette::signalGreen}, {{-10, -24}, 130, palette::signalOrange},
                    {{10, 70}, 220, palette::signalRed},     {{-8, 70}, 220, palette::signalBlue},
                    {{100, 110}, 320, palette::signalYellow}};
-    for (const auto& [place, yaw, livery] : kParked)
+    std::vector<std::pair<Vec2, float>> stands;
+    for (const auto& [place, yaw, livery] : kParked) {
         scenery.place(lightAircraft(livery), atHeight(place), yaw);
+        if (kApron.contains(place))
+            stands.push_back({place, yaw});
+    }
+    markApron(scenery, stands);
 
     constexpr struct {
         Vec3 place;
