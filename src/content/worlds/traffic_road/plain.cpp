@@ -30,13 +30,29 @@ float landHeight(Vec2 place) {
            smoothStep(350, 850, away) * 30 * fractalNoise(place / 300.0f, 2, 4);
 }
 
+constexpr float kWoodsFromRoad = 24;
+
+unsigned fieldNumber(Vec2 place) {
+    const Vec2 cell = glm::floor(place / kFieldSize);
+    return unsigned(int(cell.x) * 73856093) ^ unsigned(int(cell.y) * 19349663);
+}
+
+/// A field's place that is left to spruce woods.
+bool isWoodLot(Vec2 place) {
+    unsigned mixed = fieldNumber(place) * 2654435761u;
+    mixed ^= mixed >> 15;
+    return std::abs(place.y) > kWoodsFromRoad && (mixed >> 8) % 5 == 0;
+}
+
 /// Long fields in rows, each with its own crop, and a darker ditch round each.
 Color landColor(Vec2 place) {
     constexpr Color kCrops[] = {kRapeseed, kBarley, kHay, kRapeseed, kTilled, kOats, kHay, kRapeseed};
     if (std::abs(place.y) < 10)
         return meadowColor(place);
+    if (isWoodLot(place))
+        return palette::moss.shaded(0.85f + 0.1f * valueNoise(place / 12.0f, 8));
     const Vec2 cell = glm::floor(place / kFieldSize);
-    const unsigned mixed = unsigned(int(cell.x) * 73856093) ^ unsigned(int(cell.y) * 19349663);
+    const unsigned mixed = fieldNumber(place);
     const Color field = kCrops[mixed % std::size(kCrops)].shaded(0.95f + 0.07f * std::sin(place.y * 1.6f));
     const Vec2 within = place / kFieldSize - cell;
     const float ditch = smoothStep(0.05f, 0.0f, std::min({within.x, within.y, 1 - within.x, 1 - within.y}));
@@ -225,18 +241,19 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
                                  random.real(0.8f, 1.2f));
 }
 
-/// Spruce woods between the fields, dark against the sky, some coming close to the road.
+/// Spruce woods on some of the fields, dark against the sky, and lone trees on the others.
 void addWoods(Scenery& scenery, const Terrain& terrain) {
     const auto edgeOfWoods = [](Vec2 place) {
-        return smoothStep(30, 50, std::abs(place.y)) * smoothStep(0.4f, 0.55f, valueNoise(place / 80.0f, 6));
+        return isWoodLot(place) ? 0.85f : std::abs(place.y) > kWoodsFromRoad + 10 ? 0.03f : 0.0f;
     };
     const std::vector<Prop> trees = variantsOf({spruce, spruce, pine, birch}, 2);
     for (float side : {-1.0f, 1.0f})
-        plantWoods(scenery, terrain,
-                   {.area = {-kFenceX, side > 0 ? 30 : -kFenceZ, 2 * kFenceX, kFenceZ - 30},
-                    .spacing = 14,
-                    .plants = trees,
-                    .density = edgeOfWoods});
+        plantWoods(
+            scenery, terrain,
+            {.area = {-kFenceX, side > 0 ? kWoodsFromRoad : -kFenceZ, 2 * kFenceX, kFenceZ - kWoodsFromRoad},
+             .spacing = 11,
+             .plants = trees,
+             .density = edgeOfWoods});
 }
 
 void layOut(Scenery& scenery) {
