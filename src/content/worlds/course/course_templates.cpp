@@ -72,6 +72,22 @@ void addDressing(Scenery& scenery, const course::Layout& layout) {
         scenery.place(buoy, place, station.heading(), 1.5f);
     }
     Random& random = scenery.random();
+    // Islets of rock with a few pines on them, between the course and the far shore.
+    for (const Station& station : layout.line.every(70)) {
+        side = -side;
+        const Vec3 middle = station.beside(side * random.real(32, 50));
+        for (int stone = 0; stone < 4; ++stone) {
+            const float angle = 90.0f * float(stone) + random.real(0, 60);
+            const Vec3 place = middle + 4.5f * Vec3(std::sin(radians(angle)), 0, std::cos(radians(angle)));
+            scenery.place(rock(stone % 3), {place.x, -0.8f, place.z}, random.real(0, 360),
+                          random.real(2.5f, 4));
+        }
+        scenery.place(rock(3), {middle.x, -0.5f, middle.z}, random.real(0, 360), 4.5f);
+        for (int tree = 0; tree < 3; ++tree)
+            scenery.place(tree == 1 ? pine(tree) : spruce(tree),
+                          {middle.x + random.real(-2, 2), 1.2f, middle.z + random.real(-2, 2)},
+                          random.real(0, 360), random.real(0.7f, 1));
+    }
     for (const Station& station : layout.line.every(45)) {
         Vec3 place = station.beside(random.real(14, 40) * (random.chance(0.5f) ? 1 : -1));
         place.y = -0.9f;
