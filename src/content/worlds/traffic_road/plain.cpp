@@ -37,11 +37,14 @@ unsigned fieldNumber(Vec2 place) {
     return unsigned(int(cell.x) * 73856093) ^ unsigned(int(cell.y) * 19349663);
 }
 
-/// A field's place that is left to spruce woods.
+/// A field's place that is left to spruce woods. Out of the western roundabout the road goes through a belt
+/// of them.
 bool isWoodLot(Vec2 place) {
+    constexpr float kBeltFrom = -kRoundabout + 120, kBeltTo = -kRoundabout + 400;
     unsigned mixed = fieldNumber(place) * 2654435761u;
     mixed ^= mixed >> 15;
-    return std::abs(place.y) > kWoodsFromRoad && (mixed >> 8) % 5 == 0;
+    const bool isBelt = place.x > kBeltFrom && place.x < kBeltTo && std::abs(place.y) < 90;
+    return std::abs(place.y) > kWoodsFromRoad && (isBelt || (mixed >> 8) % 5 == 0);
 }
 
 /// Long fields in rows, each with its own crop, and a darker ditch round each.
