@@ -248,7 +248,7 @@ bool isOpenFloor(Vec2 place) {
 /// Wheel ruts wandering over the floor, and tufts of dry grass where nobody rides.
 void addTracksInTheSand(Scenery& scenery) {
     Random& random = scenery.random();
-    const Color rut = lerp(kSand, kClay, 0.5f).shaded(0.86f);
+    const Color rut = lerp(kSand, kClay, 0.45f).shaded(0.9f);
     for (int track = 0; track < 100; ++track) {
         Vec2 place{random.real(-kFloor.x, kFloor.x), random.real(-kFloor.y, kFloor.y)};
         float heading = random.real(0, 360);
@@ -260,7 +260,7 @@ void addTracksInTheSand(Scenery& scenery) {
         }
         if (points.size() >= 4)
             addStripe(scenery, CentreLine::through(points, Ends::Open),
-                      {.width = random.real(0.18f, 0.3f), .color = rut.shaded(random.real(0.95f, 1.05f))});
+                      {.width = random.real(0.14f, 0.24f), .color = rut.shaded(random.real(0.95f, 1.05f))});
     }
     const std::vector<Prop> tufts = {flowers(0, kStraw), flowers(1, kStraw), flowers(2, palette::dryGrass)};
     for (int tuft = 0; tuft < 120; ++tuft) {
