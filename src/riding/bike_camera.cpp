@@ -158,7 +158,10 @@ void BikeCamera::kaytakaasu() {
 }
 
 void BikeCamera::lateUpdate() {
-    if (!target || !ready)
+    if (following && !ready)
+        standBack();
+    following = target && ready;
+    if (!following)
         return;
     restTime = moveTowards(restTime, 0, deltaTime());
 
@@ -172,6 +175,20 @@ void BikeCamera::lateUpdate() {
         height = lerp(height, inWheelie() ? kCloseWheelieHeight : kCloseFraming.height, kEasing);
         break;
     }
+}
+
+/// Stopped in the rider's seat, the camera would watch the fall from inside the bike, or from inside what it
+/// hit: it steps back to where the chase camera stands, and stays there.
+void BikeCamera::standBack() {
+    if (Switch != HeadView && Switch != OnBoard)
+        return;
+    Angle = kChasePitch;
+    object().setEulerAngles({Angle, object().eulerAngles().y, 0});
+    direction = -object().forward();
+    const Vec3 from = followedPoint(target) + kUp * height;
+    object().setPosition(from + direction * AdjustLineOfSight(from, direction));
+    if (Head)
+        Head.child(0).setActive(true);
 }
 
 void BikeCamera::chase(Object anchor) {

@@ -68,6 +68,7 @@ private:
     void takeUpMode();
     void showHeadUnlessInside();
 
+    void standBack();
     void chase(Object anchor);
     Vec3 followedPoint(Object anchor) const;
     void lookFromHead();
@@ -80,9 +81,10 @@ private:
     bool inEndo() const;
 
     Ref<Rigidbody> myRigidbody;
-    float yVelocity = 0; ///< State of the yaw's smoothing.
-    Vec3 direction;      ///< The camera's backward axis.
-    float restTime = 0;  ///< Seconds until the bike may be put upright again.
+    float yVelocity = 0;    ///< State of the yaw's smoothing.
+    Vec3 direction;         ///< The camera's backward axis.
+    float restTime = 0;     ///< Seconds until the bike may be put upright again.
+    bool following = false; ///< Whether it followed the bike in the last frame.
 };
 
 } // namespace kickstand

@@ -58,5 +58,25 @@ TEST(RideCamera, PutsTheBikeUprightAtMostOnceInTwoSeconds) {
     EXPECT_TRUE(rises());
 }
 
+constexpr float kWallAt = 80; ///< Its near face is 0.25 m closer.
+
+TEST(RideCamera, AfterACrashInEveryModeItWatchesFromBehindTheBikeAndOutsideTheWall) {
+    for (int mode = 0; mode < BikeCamera::kModeCount; ++mode) {
+        SCOPED_TRACE(mode);
+        ProvingGround yard;
+        yard.prefs().setInt(keys::cameraMode, mode);
+        yard.start();
+        yard.addBlock("este", {kWallAt, 0, 0}, {0.5f, 0.8f, 20});
+        yard.play("hold Accel\nuntil bike:crashed == 1 20\nwait 1");
+
+        const Object camera = yard.find("Main Camera");
+        const Vec3 bike = yard.find("mopo").position();
+        EXPECT_LT(camera.position().x, kWallAt - 0.5f) << "it is in the wall";
+        EXPECT_GT(bike.x - camera.position().x, 2.5f) << "it is in the rider's seat";
+        EXPECT_GT(dot(camera.forward(), bike - camera.position()), 0) << "it looks away from the bike";
+        EXPECT_TRUE(yard.find("Character1_Head").child(0).activeSelf()) << "the rider has lost his head";
+    }
+}
+
 } // namespace
 } // namespace kickstand
