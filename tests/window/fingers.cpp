@@ -5,6 +5,7 @@
 #include "content/game_content.h"
 #include "platform/core/scene.h"
 #include "platform/input/devices.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/renderer.h"
 #include "platform/system/temporary_folder.h"
@@ -177,6 +178,17 @@ void play(Game& game) {
     game.step();
     check(game.isHeld("Accel") && !game.isHeld("Leanback"),
           "lifting the second finger lets go of its own button only");
+
+    // Without a tilt sensor a touch screen steers with pads, beside the thumb that is not on the throttle.
+    const float heading = bike.object().eulerAngles().y;
+    game.press(4, "steer right");
+    game.wait(0.4f);
+    const float turned = wrap(bike.object().eulerAngles().y - heading + 180, 360) - 180;
+    check(game.world().input().tilt() > 0.5f && turned > 5, "a finger on a steering pad turns the bike");
+    check(game.isHeld("Accel"), "and the throttle stays held");
+    game.lift(4, "steer right");
+    game.wait(0.3f);
+    check(game.world().input().tilt() == 0, "lifting it lets the steering go");
 
     // The window system gives a new finger an id that an earlier one had.
     game.press(1, "Brake");
