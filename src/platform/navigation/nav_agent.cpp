@@ -60,7 +60,8 @@ void NavAgent::plan() {
 void NavAgent::drive(float seconds) {
     if (!destination_)
         return;
-    if ((planAge_ += seconds) >= kPlanLife)
+    planAge_ += seconds;
+    if (planAge_ >= kPlanLife)
         plan();
 
     const Vec3 position = object().position();

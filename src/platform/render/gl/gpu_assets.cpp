@@ -7,10 +7,15 @@ namespace kickstand {
 
 namespace {
 
+/// GL takes an offset into the bound buffer in place of a pointer.
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
 void describeAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+                          bufferOffset(offset));
 }
 
 template <class T>
@@ -66,7 +71,7 @@ void GpuMesh::upload(const Mesh& mesh) {
 void GpuMesh::draw(std::size_t firstIndex, std::size_t indexCount) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
 void GpuTexture::upload(const Texture& texture) {

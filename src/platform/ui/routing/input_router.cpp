@@ -120,9 +120,11 @@ void InputRouter::routeKeys() {
     constexpr long kRetryFrames = 6;
     const bool retry = ui_.world_.clock().frameCount() % kRetryFrames == 0;
     for (HeldKey& held : heldKeys_)
-        if (const bool justPressed = input_.wasPressed(held.key); !held.button && (justPressed || retry))
-            if ((held.button = buttonFor(held.key, justPressed)))
+        if (const bool justPressed = input_.wasPressed(held.key); !held.button && (justPressed || retry)) {
+            held.button = buttonFor(held.key, justPressed);
+            if (held.button)
                 static_cast<Control&>(*held.button).take({});
+        }
 }
 
 Button* InputRouter::buttonFor(Key key, bool justPressed) const {
