@@ -30,7 +30,7 @@ std::optional<RayHit> groundBelow(Object bike, Vec3 point) {
     constexpr int kMostOwnColliders = 4;
     constexpr float kIntoCollider = 0.01f;
     for (int tries = 0; tries <= kMostOwnColliders; ++tries) {
-        const std::optional<RayHit> hit =
+        std::optional<RayHit> hit =
             bike.world().physics().raycast({point, -kUp}, kShadowReach, kGroundLayers);
         if (!hit || hit->object.root() != bike.root())
             return hit;

@@ -114,12 +114,10 @@ void HighwayTraffic::check() {
     bike_ = bike;
     for (Car& car : cars) {
         const float ahead = car.car.position().x - x;
-        if (isNewBike && std::abs(ahead) < kRoomForNewBike)
+        if ((isNewBike && std::abs(ahead) < kRoomForNewBike) || ahead < -kReach)
             bringBack(car, x, true);
         else if (ahead > kReach)
             bringBack(car, x, car.heading < 0);
-        else if (ahead < -kReach)
-            bringBack(car, x, true);
     }
 }
 

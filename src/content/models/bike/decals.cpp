@@ -86,7 +86,7 @@ std::string decalKey(int model) {
 }
 
 MaterialPtr decalMaterial(Assets& assets, int model, int number) {
-    const MaterialPtr badge = bikeMaterials(assets, bikeModel(assets, model)).badge;
+    MaterialPtr badge = bikeMaterials(assets, bikeModel(assets, model)).badge;
     if (number == 0)
         return badge;
     return assets.get(joined("decal ", number), [&] {

@@ -71,8 +71,9 @@ struct Grid {
     float top = 0;
 
     Vec2 at(int index) const {
+        const int row = index / columns;
         const float column = float(index % columns) - float(columns - 1) / 2;
-        return {column * (cell.x + gap), top - cell.y / 2 - float(index / columns) * (cell.y + gap)};
+        return {column * (cell.x + gap), top - cell.y / 2 - float(row) * (cell.y + gap)};
     }
 };
 

@@ -33,6 +33,7 @@ std::vector<LavaStrip> lavaStrips(int count, float length, float from, float to)
 /// Gaps that swap from one side of the player's half to the other.
 std::vector<Chicane> chicanes(int count, float from, float spacing, float swing) {
     std::vector<Chicane> list;
+    list.reserve(std::size_t(std::max(count, 0)));
     for (int index = 0; index < count; ++index)
         list.push_back({from + spacing * float(index), course::kLane + (index % 2 ? swing : -swing)});
     return list;

@@ -72,8 +72,9 @@ Shape pig() {
 void buildHerd(Object herd) {
     Random& random = herd.world().random();
     for (int i = 0; i < 8; ++i) {
+        const int row = i / 4;
         const Object animal =
-            herd.addChild("pig", {float(i % 4) * 2.2f - 3.3f, float(i % 3) * 0.6f, float(i / 4) * 3});
+            herd.addChild("pig", {float(i % 4) * 2.2f - 3.3f, float(i % 3) * 0.6f, float(row) * 3});
         animal.setLayer(kPeopleLayer).setLocalEulerAngles({0, random.real(0, 360), 0});
         addModel(animal, "pig model", {}, pig);
         animal.add<Rigidbody>(

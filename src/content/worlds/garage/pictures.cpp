@@ -11,7 +11,7 @@ namespace {
 using namespace palette;
 
 constexpr int kPosterWidth = 192, kPosterHeight = 256;
-constexpr float kPosterMiddle = kPosterWidth / 2;
+constexpr float kPosterMiddle = float(kPosterWidth) / 2;
 constexpr Color kInk = Color::hex(0x1f2433);
 
 TexturePtr tiling(Painter& painter) {

@@ -22,6 +22,7 @@ std::vector<Span> spansOf(const CentreLine& line, float length) {
     const int count = std::max(1, roundToInt(line.length() / length));
     const float step = line.length() / float(count);
     std::vector<Span> spans;
+    spans.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
         spans.push_back({line.at(float(i) * step), line.at(float(i + 1) * step), i});
     return spans;

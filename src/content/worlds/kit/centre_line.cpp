@@ -183,6 +183,7 @@ std::vector<Station> CentreLine::stations(float maxStep) const {
 std::vector<Station> CentreLine::every(float spacing) const {
     const int count = roundToInt(length() / spacing);
     std::vector<Station> spread;
+    spread.reserve(std::size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         spread.push_back(at(length() * (float(i) + 0.5f) / float(count)));
     return spread;

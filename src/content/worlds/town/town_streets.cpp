@@ -25,7 +25,8 @@ void lightStreet(Site& site, const CentreLine& line, const RoadStyle& style) {
     const Prop lamp = streetLamp();
     bool onTheRight = false;
     for (Station station : line.every(kLampSpacing)) {
-        if ((onTheRight = !onTheRight))
+        onTheRight = !onTheRight;
+        if (onTheRight)
             station = station.turnedRound();
         site.scenery.place(lamp, station.beside(style.width / 2 + kPavementWidth - 0.5f),
                            station.heading() + 90);

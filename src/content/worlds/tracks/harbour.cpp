@@ -187,8 +187,10 @@ void fillYard(Scenery& scenery, const Track& track) {
     scenery.place(quayCrane(30, palette::signalYellow), {140, 0, 10}, 270);
     scenery.place(quayCrane(30, palette::signalOrange), {-75, 0, 88}, 0);
 
+    constexpr int kStackVariants = 9;
     std::vector<Prop> stacks;
-    for (int variant = 0; variant < 9; ++variant)
+    stacks.reserve(kStackVariants);
+    for (int variant = 0; variant < kStackVariants; ++variant)
         stacks.push_back(containerStack(3, 2 + variant % 3, variant));
     Random& random = scenery.random();
     for (const Station& station : track.line.every(3))

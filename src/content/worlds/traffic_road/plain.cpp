@@ -211,8 +211,10 @@ void addCountryside(Scenery& scenery, const Terrain& terrain) {
     }
 
     Random& random = scenery.random();
+    constexpr int kBarnVariants = 4;
     std::vector<Prop> barns;
-    for (int variant = 0; variant < 4; ++variant)
+    barns.reserve(kBarnVariants);
+    for (int variant = 0; variant < kBarnVariants; ++variant)
         barns.push_back(hayBarn(variant));
     for (int barn = 0; barn < 150; ++barn) {
         const Vec2 place{random.real(-kFenceX, kFenceX),

@@ -218,6 +218,7 @@ Shape Stencil::carve(Shape& shape) const {
 
         Face face{a, b, c};
         std::vector<Face> offcuts;
+        offcuts.reserve(planes_.size());
         for (const Vec4& plane : planes_)
             offcuts.push_back(cutOff(face, plane));
         if (face.empty()) {

@@ -81,6 +81,7 @@ void dressWalls(Prop& building, Vec3 size, const std::function<void(Prop&, float
 std::vector<float> baysOf(float width, float spacing) {
     const int count = std::max(1, int(width / spacing));
     std::vector<float> bays;
+    bays.reserve(std::size_t(count));
     for (int bay = 0; bay < count; ++bay)
         bays.push_back(width * ((float(bay) + 0.5f) / float(count) - 0.5f));
     return bays;
