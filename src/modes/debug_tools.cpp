@@ -43,9 +43,10 @@ void FPSDisplay::update() {
 void FPSDisplay::onGui() {
     const Vec2 screen = world().screenSize();
     const int height = int(screen.y);
-    world().ui().immediate().label({0, float(height / 3), screen.x, float(2 * height / 100)},
+    const int y = height / 3, boxHeight = 2 * height / 100, fontSize = 2 * height / 40;
+    world().ui().immediate().label({0, float(y), screen.x, float(boxHeight)},
                                    fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime),
-                                   {float(2 * height / 40), colors::red, Align::Left, VerticalAlign::Top});
+                                   {float(fontSize), colors::red, Align::Left, VerticalAlign::Top});
 }
 
 void carScript::update() {

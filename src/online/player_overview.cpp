@@ -34,8 +34,8 @@ void PlayerOverviewPanel::start() {
 void PlayerOverviewPanel::updatelisttt() {
     std::string list;
     for (const RoomPlayer* player : playersHere(world()))
-        list = joined("(Score:", propertyOf<int>(player->properties, "score"), ") ", player->nickname, "\n") +
-               list;
+        list.insert(
+            0, joined("(Score:", propertyOf<int>(player->properties, "score"), ") ", player->nickname, "\n"));
     playerlistss->setText(list);
 }
 

@@ -224,8 +224,9 @@ void rendercamera::turnView() {
     const Vec2 screen = world().screenSize();
     const Vec2 drag = touch.position - fp;
     const bool isFar = std::abs(drag.x) > kDragThreshold || std::abs(drag.y) > kDragThreshold;
+    const int halfHeight = int(screen.y) / 2;
     const bool isInZone =
-        touch.position.y < float(int(screen.y) / 2) && touch.position.x < kDragZoneWidth * screen.x;
+        touch.position.y < float(halfHeight) && touch.position.x < kDragZoneWidth * screen.x;
     if (touch.phase != TouchPhase::Moved || !isFar || !isInZone)
         return;
 

@@ -155,7 +155,8 @@ void mobileControls::moveKnob(Object background, Object knob, Vec3 vector) {
 
 void mobileControls::OnDrag(const Pointer& pointer) {
     controlHub& hub = *outsideControls;
-    const float middle = float(int(world().screenSize().x) / 2);
+    const int halfWidth = int(world().screenSize().x) / 2;
+    const float middle = float(halfWidth);
     if (pointer.position.x > middle) {
         inputVector = stickVector(bgImgJoyRight, pointer.position);
         moveKnob(bgImgJoyRight, joystickImg, inputVector);
