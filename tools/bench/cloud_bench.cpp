@@ -88,6 +88,7 @@ void mixedLoad() {
     };
     const double seconds = secondsOf([&] {
         std::vector<std::jthread> clients;
+        clients.reserve(kClients);
         for (int player = 0; player < kClients; ++player)
             clients.emplace_back(play, player);
     });

@@ -20,6 +20,7 @@ double nanosecondsPerLookUp(int objects) {
     World world({});
     addIdleObjects(world, objects);
     std::vector<std::string> names;
+    names.reserve(kNames);
     for (int i = 0; i < kNames; ++i)
         names.push_back(joined("object", i * objects / kNames));
 

@@ -15,6 +15,7 @@ void storeCommits() {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("kickstand-bench-" + std::to_string(std::random_device()()));
     std::vector<std::string> keys;
+    keys.reserve(kKeys);
     for (int i = 0; i < kKeys; ++i)
         keys.push_back(joined("key", i));
 

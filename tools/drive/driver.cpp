@@ -159,7 +159,7 @@ void Driver::drag(const Line& line) {
 void Driver::key(const Line& line) {
     const std::optional<Key> key = keyNamed(line.word(0));
     const std::string action = line.count() > 1 ? line.word(1) : "";
-    if (!key || (action != "" && action != "down" && action != "up"))
+    if (!key || (!action.empty() && action != "down" && action != "up"))
         throw Failure("give a key's name, and then down, up or nothing");
     for (const bool down : {true, false})
         if (action != (down ? "up" : "down")) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <compare>
 #include <optional>
 #include <utility>
 
@@ -80,9 +81,9 @@ bool compare(const std::string& left, std::string_view op, const std::string& ri
     const std::partial_ordering unlike =
         left == right ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
     const std::partial_ordering order = a && b ? *a <=> *b : unlike;
-    const std::pair<std::string_view, bool> verdicts[] = {{"==", order == 0}, {"!=", order != 0},
-                                                          {"<", order < 0},   {"<=", order <= 0},
-                                                          {">", order > 0},   {">=", order >= 0}};
+    const std::pair<std::string_view, bool> verdicts[] = {
+        {"==", std::is_eq(order)},   {"!=", std::is_neq(order)}, {"<", std::is_lt(order)},
+        {"<=", std::is_lteq(order)}, {">", std::is_gt(order)},   {">=", std::is_gteq(order)}};
     for (const auto& [name, holds] : verdicts)
         if (name == op)
             return holds;
