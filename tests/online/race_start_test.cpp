@@ -102,6 +102,7 @@ TEST_F(RaceOnTheCircuit, FourRidersLineUpCountDownRaceAndChat) {
 
     // The throttle is open, but nobody moves before the third second.
     std::vector<Vec3> lined;
+    lined.reserve(phones.size());
     for (Phone& phone : phones)
         lined.push_back(phone.bike().position());
     runSeconds(1.5f);

@@ -192,6 +192,7 @@ TEST(RoomHub, BothDecodersAndTheRoomsSurviveAFuzzer) {
                                            Update{kFirstSharedView},
                                            Echo{}};
     std::vector<std::string> packets;
+    packets.reserve(requests.size());
     for (const Request& request : requests)
         packets.push_back(encodeRequest(request));
     const std::string notices[] = {encodeNotice(Joined{1, {"yard", {}, some, "", 1, {{1, "Aino", some}}}}),

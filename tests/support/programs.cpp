@@ -23,6 +23,7 @@ Program::Program(const std::string& name, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").replace_filename(name));
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

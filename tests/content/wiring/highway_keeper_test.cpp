@@ -42,8 +42,10 @@ TEST(HighwayTraffic, CarsOutOfReachComeBackWhereTheyWillMeetTheRider) {
 TEST(HighwayTraffic, ANewBikeFindsTheLanesAroundItClearAndTheCarsApart) {
     Traffic traffic;
     traffic.world.runSeconds(1);
+    constexpr int kCars = 6;
     std::vector<Object> cars;
-    for (int i = 0; i < 6; ++i)
+    cars.reserve(kCars);
+    for (int i = 0; i < kCars; ++i)
         cars.push_back(traffic.addCar(5000 + 10 * float(i), -2, -1));
 
     traffic.bike.destroy();

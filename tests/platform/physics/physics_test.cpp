@@ -28,7 +28,8 @@ MeshPtr tiledSquare(float size, int tiles) {
     auto mesh = std::make_shared<Mesh>();
     const float tile = size / float(tiles);
     for (int i = 0; i < tiles * tiles; ++i) {
-        const Vec3 low{float(i % tiles) * tile - size / 2, 0, float(i / tiles) * tile - size / 2};
+        const int row = i / tiles;
+        const Vec3 low{float(i % tiles) * tile - size / 2, 0, float(row) * tile - size / 2};
         for (Vec3 corner : {Vec3(0), kForward, Vec3(1, 0, 1), Vec3(0), Vec3(1, 0, 1), kRight}) {
             mesh->indices.push_back(std::uint32_t(mesh->vertices.size()));
             mesh->vertices.push_back({.position = low + corner * tile});
