@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy over the given files or folders, or over src, tools and tests. Build the release preset first.
 # It takes Debian 12's clang-tidy-16: the default clang-tidy 14 cannot read the ranges of g++ 12's library.
-# JOBS sets how many run at once (all cores by default).
+# JOBS sets how many run at once (all cores by default). The whole run takes some 48 minutes of CPU, about 6 on 8 cores.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
