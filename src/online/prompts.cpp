@@ -6,7 +6,9 @@
 #include "platform/prefs/prefs.h"
 #include "platform/system/system.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui.h"
+#include "platform/world.h"
 #include "riding/bike_spawn.h"
 #include "shared/service_settings.h"
 #include "shared/stored.h"
@@ -55,8 +57,20 @@ bool dailybonus::hasWindowToClose() const {
     });
 }
 
+namespace {
+
+/// Where no browser could open a page, its button names the address instead, to be read elsewhere.
+void openOrShow(Object button, const std::string& address) {
+    if (button.world().system().openUrl(address))
+        return;
+    const std::size_t scheme = address.find("://");
+    button.child(0).get<Text>().setText(scheme == std::string::npos ? address : address.substr(scheme + 3));
+}
+
+} // namespace
+
 void ridermainos::openaddress() {
-    world().system().openUrl(ServiceSettings::of(world().assets()).makerSite);
+    openOrShow(find("openaddress"), ServiceSettings::of(world().assets()).makerSite);
 }
 
 void rate::start() {
@@ -75,7 +89,7 @@ void rate::openmylink() {
 }
 
 void privacypolicy::openprivacyy() {
-    world().system().openUrl(ServiceSettings::of(world().assets()).privacyPolicy);
+    openOrShow(find("openprivacyy"), ServiceSettings::of(world().assets()).privacyPolicy);
 }
 
 void privacypolicy::closeprivacy() {

@@ -22,10 +22,9 @@ std::string takePath(char* path, const char* whenMissing) {
 
 } // namespace
 
-void System::openUrl(const std::string& url) {
+bool System::openUrl(const std::string& url) {
     lastUrl_ = url;
-    if (opensLinks_)
-        SDL_OpenURL(url.c_str());
+    return opensLinks_ && SDL_OpenURL(url.c_str()) == 0;
 }
 
 std::string readDataFile(std::string_view name) {

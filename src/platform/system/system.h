@@ -14,8 +14,8 @@ public:
     Date today() const { return fixedDate_ ? *fixedDate_ : Date::today(); }
     void setToday(Date date) { fixedDate_ = date; }
 
-    /// Opens a page in the system's browser.
-    void openUrl(const std::string& url);
+    /// Opens a page in the system's browser, and says whether one took it.
+    bool openUrl(const std::string& url);
     const std::string& lastUrl() const { return lastUrl_; }
 
     /// The program ends after this frame.
