@@ -105,9 +105,9 @@ void World::loadRequestedScene() {
     if (!requested_)
         return;
     loaded_ = std::exchange(requested_, nullptr);
+    assets_.beginScene();
     scene_->clear();
     clock_.beginScene();
-    assets_.beginScene();
     physics_->beginScene();
     navigation_->beginScene();
     graphics_->beginScene();

@@ -9,7 +9,9 @@
 namespace kickstand {
 
 /// Meshes, textures, materials, clips and tables, each made on first use. One lasts through the scene that
-/// asks for it and the scene after, and for as long as anything holds it.
+/// asks for it, for as long as anything holds it, and through the scene after if its own scene still held it
+/// at its end: what was shown stays ready for the way back, and what was let go, such as the bikes of a shop
+/// that has closed, is freed as the next scene is built unless that scene asks for it too.
 class Assets {
 public:
     /// The asset of that name and type; `make` returns it by value if it does not exist yet.
@@ -23,7 +25,8 @@ public:
         return std::static_pointer_cast<T>(kept->second.asset);
     }
 
-    void beginScene() { ++scene_; }
+    /// While the old scene is still there, so that what it holds can be told apart from what it let go.
+    void beginScene();
 
     /// For when the new scene is built, and has asked for what it needs.
     void dropUnused();

@@ -207,18 +207,33 @@ TEST(Scene, ALoadWaitsForTheEndOfTheFrameAndStartsUnpaused) {
     EXPECT_EQ(world.clock().timeScale(), 1);
 }
 
-TEST(Scene, AnAssetOutlastsOneOtherSceneOrItsLastHolder) {
+struct Keeper : Behaviour {
+    std::shared_ptr<int> kept;
+};
+
+// A shop's bikes that were put away before the garage was left must not ride along into the next scene.
+TEST(Scene, AnAssetOutlastsOneOtherSceneOnlyIfItsSceneHeldItToTheEnd) {
     Content content;
     content.addScene(0, "empty", [](Scene&) {});
+    content.addScene(1, "showing", [](Scene& scene) {
+        scene.world().assets().get("scaffold", [] { return 1; });
+        scene.create("keeper").add<Keeper>().kept = scene.world().assets().get("shown", [] { return 2; });
+    });
     TestWorld world(content);
-    const std::weak_ptr<int> loose = world.assets().get("loose", [] { return 1; });
-    const std::shared_ptr<int> held = world.assets().get("held", [] { return 2; });
+    const std::shared_ptr<int> held = world.assets().get("held", [] { return 3; });
+
+    world.loadScene(1);
+    const std::weak_ptr<int> scaffold = world.assets().get("scaffold", [] { return 4; });
+    const std::weak_ptr<int> shown = world.assets().get("shown", [] { return 5; });
+    world.loadScene(1);
+    EXPECT_FALSE(scaffold.expired()) << "asked for again by the new scene";
 
     world.loadScene(0);
-    EXPECT_FALSE(loose.expired());
+    EXPECT_TRUE(scaffold.expired()) << "let go before its scene ended";
+    EXPECT_FALSE(shown.expired()) << "held to the end of its scene";
     world.loadScene(0);
-    EXPECT_TRUE(loose.expired());
-    EXPECT_EQ(world.assets().get("held", [] { return 3; }), held);
+    EXPECT_TRUE(shown.expired());
+    EXPECT_EQ(world.assets().get("held", [] { return 6; }), held);
 }
 
 } // namespace
