@@ -172,6 +172,11 @@ Painter& Painter::eachPixel(const std::function<Color(Vec2, Color)>& shade) {
     return *this;
 }
 
+Texture Painter::finish() {
+    texture_.freedOnUpload = true;
+    return std::move(texture_);
+}
+
 Texture Painter::finishTiling() {
     texture_.repeats = true;
     return finish();

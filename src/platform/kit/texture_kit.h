@@ -62,7 +62,8 @@ public:
     /// Replaces every pixel with `shade(uv, old colour)`; uv is 0..1.
     Painter& eachPixel(const std::function<Color(Vec2, Color)>& shade);
 
-    Texture finish() { return std::move(texture_); }
+    /// A painted picture never changes, so the renderer may free its pixels once it has them.
+    Texture finish();
 
     /// A texture that repeats outside uv 0..1.
     Texture finishTiling();

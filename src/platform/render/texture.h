@@ -15,6 +15,10 @@ struct Texture {
     bool repeats = false;        ///< Tiles outside uv 0..1 instead of stretching its edge.
     bool mipmapped = true;
 
+    /// For a picture that never changes: once the renderer has its own copy, which it keeps for as long as
+    /// the texture lasts, it frees `pixels`. With a software rasteriser that copy is in this process too.
+    bool freedOnUpload = false;
+
     /// Raise this after changing a texture that is already in use.
     unsigned version = 0;
 

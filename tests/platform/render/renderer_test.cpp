@@ -1,4 +1,5 @@
 #include "platform/kit/mesh_kit.h"
+#include "platform/kit/texture_kit.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
@@ -93,6 +94,21 @@ TEST_F(Rendering, FollowsChangedMeshesAndTextures) {
     texture->at(0, 0) = colors::blue;
     ++texture->version;
     EXPECT_EQ(pixelAt(kForward), Color32(colors::blue));
+}
+
+TEST_F(Rendering, FreesAPaintedPictureOnceItHasACopyAndGoesOnShowingIt) {
+    const auto painted = std::make_shared<Texture>(Painter(4, 2, colors::red).finish());
+    const auto changeable = std::make_shared<Texture>(Texture{1, 1, {colors::blue}});
+    place(box(Vec3(1)), unlit(colors::white, painted), {-1, 0, 5});
+    place(box(Vec3(1)), unlit(colors::white, changeable), {1, 0, 5});
+    world.draw();
+    EXPECT_TRUE(painted->pixels.empty());
+    EXPECT_EQ(painted->width, 4);
+    EXPECT_EQ(changeable->pixels.size(), 1u);
+
+    world.draw();
+    EXPECT_EQ(pixelAt({-1, 0, 5}), Color32(colors::red));
+    EXPECT_EQ(pixelAt({1, 0, 5}), Color32(colors::blue));
 }
 
 TEST_F(Rendering, OverlayShowsARenderTextureWithinItsClip) {

@@ -87,6 +87,9 @@ void GpuTexture::upload(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     if (texture.mipmapped)
         makeMipmaps();
+    // Every texture is made as a changeable one, and only its maker may ask for this.
+    if (texture.freedOnUpload)
+        std::vector<Color32>().swap(const_cast<Texture&>(texture).pixels);
 }
 
 } // namespace kickstand

@@ -38,6 +38,7 @@ public:
     GpuTexture& operator=(const GpuTexture&) = delete;
     ~GpuTexture() { glDeleteTextures(1, &copy_); }
 
+    /// Frees the pixels of a texture that lets it.
     void upload(const Texture& texture);
     void bind() const { glBindTexture(GL_TEXTURE_2D, target ? target->texture() : copy_); }
 
