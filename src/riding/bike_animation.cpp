@@ -27,6 +27,7 @@ constexpr float kGroundGraceDrain = 10; // per second
 constexpr float kThrowForce = 500;    // newtons for each unit of speed
 constexpr float kBikeLiftForce = 100; // likewise
 constexpr float kKeptVelocity = 0.8f; // of the bike's, as the rider leaves it
+constexpr float kFastestKept = 4;     // m/s of it at most: the push along the camera throws him the rest
 constexpr float kVaultShare = 0.25f;  // of that velocity, upward over the bars
 constexpr float kFastestVault = 4;    // m/s
 
@@ -150,10 +151,13 @@ void BikeAnimation::kaatuunytt() {
     katumieskaatuu();
 }
 
+// The push scales with the speed too, so a rider who also kept all of the bike's velocity flew some 70 m from
+// a loop-over near top speed.
 void BikeAnimation::throwOff() {
-    const Vec3 onward = velocityBeforeStep_ * kKeptVelocity;
-    const float vault = glm::min(length(onward) * kVaultShare, kFastestVault);
-    const Vec3 spin = cross(kUp, normalized(onward)) * vault; // head first, about the hips
+    const Vec3 kept = velocityBeforeStep_ * kKeptVelocity;
+    const float vault = glm::min(length(kept) * kVaultShare, kFastestVault);
+    const Vec3 spin = cross(kUp, normalized(kept)) * vault; // head first, about the hips
+    const Vec3 onward = kept * (kFastestKept / glm::max(length(kept), kFastestKept));
     const Vec3 hips = hipsOf(object()).object().position();
     for (Rigidbody* body : player.getAllBelow<Rigidbody>()) {
         body->setVelocity(onward + kUp * vault + cross(spin, body->object().position() - hips));

@@ -56,7 +56,7 @@ TEST(Rider, AWallThrowsHimOverItAndHeStaysWhereHeLands) {
         EXPECT_EQ(yard.volumeOf(source), 0) << source;
     EXPECT_TRUE(yard.textOf("current wheelie").starts_with("Fly distance: "));
     const Vec3 landed = yard.bone(Bone::Hips).position();
-    EXPECT_GT(landed.x, 85);
+    EXPECT_GT(landed.x, 81);
     EXPECT_NEAR(landed.y, 0.15f, 0.1f);
     for (int i = 1; i < kBoneCount; ++i) {
         const Object bone = yard.bone(Bone(i));
@@ -71,6 +71,16 @@ TEST(Rider, AWallThrowsHimOverItAndHeStaysWhereHeLands) {
     yard.play("tap restart\nwait 2");
     EXPECT_GT(yard.volumeOf("sound1"), 0);
     EXPECT_FALSE(yard.rider().runHasEnded());
+}
+
+TEST(Rider, ALoopOverAtSpeedThrowsHimSomeMetresNotAFieldsLength) {
+    Yard yard;
+    yard.play("hold Accel\nuntil bike:speed > 75 20\nhold Leanback\nuntil bike:crashed == 1 10");
+    const Vec3 fellAt = yard.bone(Bone::Hips).position();
+    yard.runSeconds(4);
+    const float thrown = distance(yard.bone(Bone::Hips).position(), fellAt);
+    EXPECT_GT(thrown, 3);
+    EXPECT_LT(thrown, 25);
 }
 
 TEST(Rider, AFinishIsPaidOnce) {
