@@ -31,7 +31,8 @@ constexpr FontFile kFontFiles[] = {
      "fonts-material-design-icons-iconfont"},
 };
 
-constexpr int kFirstAtlasSide = 1024;
+// The garage and a ride fit their letters in a quarter of a megapixel; a screen that needs more grows it.
+constexpr int kFirstAtlasSide = 512;
 constexpr int kLargestAtlasSide = 4096;
 constexpr int kWhiteSide = 4;
 constexpr int kSubpixels = 64; // FreeType's fixed point
