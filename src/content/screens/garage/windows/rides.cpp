@@ -214,9 +214,10 @@ void addCoursePicker(const GarageFrame& frame, Button& opener) {
         .onClick.add(levels, &startchallenge1::minuslevel);
     addIconButton(picker, "pluslevel", Icon::Plus, {184, 0}).onClick.add(levels, &startchallenge1::pluslevel);
     addLabel(window.sheet, "note", "Finish a level to open the next", {0, -32}, {.style = theme::note});
-    addButton(window.sheet, "startcourse", "Start", {0, -128},
-              {.size = {472, 80}, .kind = ButtonKind::Primary, .fontSize = 36})
-        .onClick.add(levels, &startchallenge1::starttiiny);
+    Button& start = addButton(window.sheet, "startcourse", "Start", {0, -128},
+                              {.size = {472, 80}, .kind = ButtonKind::Primary, .fontSize = 36});
+    start.onClick.add(levels, &startchallenge1::starttiiny);
+    start.keys = {Key::Enter, Key::PadA};
 }
 
 /// The track for the rooms that the player creates, and the way into the lobby.
