@@ -9,7 +9,6 @@
 #include "platform/rooms/rooms.h"
 #include "platform/ui/input_field.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
 #include "shared/keys.h"
 #include "shared/scenes.h"
 #include "shared/stored.h"
@@ -90,9 +89,7 @@ void RaceManager::StartGame() {
     const Vec3 angles = facesForward(sceneIndex()) ? Vec3{} : Vec3{0, 90, 0};
     const Object bike =
         rooms.spawn(joined("mopo", moponumero), {find("spawnplace").position() + offset, euler(angles)});
-    bike.setName("mopo");
-    if (auto* camera = tryFind<BikeCamera>("Main Camera"))
-        camera->newtarget();
+    bike.setName("mopo"); // the camera is bound by the bike itself, as it starts
 }
 
 void RaceManager::laitaviesti() {

@@ -6,6 +6,7 @@
 #include "platform/prefs/prefs.h"
 #include "riding/bike_control.h"
 #include "riding/second_bike/bike_controller.h"
+#include "shared/scenes.h"
 #include "shared/stored.h"
 
 namespace kickstand {
@@ -63,6 +64,10 @@ Operations BikeCamera::operations() const {
 }
 
 Sequence BikeCamera::findparts() {
+    if (isOnlineRideScene(sceneIndex())) { // a room's bike binds the camera itself, with newtargetONLINE
+        frameMode();
+        co_return;
+    }
     co_await wait(1);
     ready = true;
     Switch = storedIndex(prefs(), keys::cameraMode, kModeCount);
@@ -84,6 +89,18 @@ void BikeCamera::newtarget() {
     ready = true;
 }
 
+void BikeCamera::newtargetONLINE() {
+    myRigidbody = target.tryGet<Rigidbody>();
+    Head = target.descendant("Character1_Head");
+    cameraplace3 = target.descendant("cameraplace3");
+    cameraplace4 = target.tryChild("cameraplace4");
+    Switch = storedIndex(prefs(), keys::cameraMode, kModeCount);
+    // The saved mode's framing as well: the framing set up before the bike came is that of the first mode,
+    // and a close chase would otherwise follow from the far distance until the mode is switched.
+    frameMode();
+    ready = true;
+}
+
 void BikeCamera::bindBike() {
     target = find("mopo");
     myRigidbody = target.tryGet<Rigidbody>();
@@ -99,11 +116,15 @@ void BikeCamera::CameraSwitch() {
 }
 
 void BikeCamera::takeUpMode() {
+    frameMode();
+    showHeadUnlessInside();
+}
+
+void BikeCamera::frameMode() {
     const Framing framing = Switch == CloseChase ? kCloseFraming : kFarFraming;
     distance = framing.distance;
     height = framing.height;
     Angle = kChasePitch;
-    showHeadUnlessInside();
 }
 
 void BikeCamera::showHeadUnlessInside() {

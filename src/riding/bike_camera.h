@@ -36,6 +36,9 @@ public:
     /// Follows the object "mopo" from now on.
     void newtarget();
 
+    /// Follows `target`, which a room's own bike has set to itself, in the saved mode.
+    void newtargetONLINE();
+
     /// Steps to the next mode and saves it.
     void CameraSwitch();
 
@@ -66,6 +69,7 @@ public:
 private:
     void bindBike();
     void takeUpMode();
+    void frameMode();
     void showHeadUnlessInside();
 
     void standBack();

@@ -1,5 +1,6 @@
 // What a BikeControl does as its bike is made, and as the ride starts.
 #include "modes/laps/score_lap.h"
+#include "online/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "riding/bike_camera.h"
 #include "riding/bike_control.h"
 #include "riding/bike_spawn.h"
 #include "riding/gyro.h"
@@ -113,7 +115,13 @@ void BikeControl::start() {
     send("findparts2");
     prefs().setInt("playedthegame", 1);
     laskearvoo();
-    find("Main Camera").send("findparts");
+    if (ridesInRoom(*this)) {
+        BikeCamera& camera = find<BikeCamera>("Main Camera");
+        camera.target = object();
+        camera.newtargetONLINE();
+    } else {
+        find("Main Camera").send("findparts");
+    }
 }
 
 void BikeControl::buildCourse() {

@@ -81,6 +81,11 @@ void BikeController::start() {
     meter.linkToBike = this;
     meter.ready = true;
     meter.findbikeeny();
+    if (ismultiplayer) {
+        BikeCamera& camera = cameraa.get<BikeCamera>();
+        camera.target = object();
+        camera.newtargetONLINE();
+    }
 }
 
 Operations BikeController::operations() const {
