@@ -1,4 +1,5 @@
 // What each wheel of a BikeControl shows, sounds like and learns from the ground under it.
+#include "online/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -48,7 +49,7 @@ void BikeControl::showSpin(Wheel index) {
 void BikeControl::hangInAir(Wheel index) {
     constexpr float kPullDown = 10000;
     grounded = false;
-    if (!suttaa)
+    if (!suttaa && !ridesInRoom(*this))
         setSkidMarks(index, false);
     if (Particle[index].dust)
         Particle[index].dust->emitting = false;
@@ -82,11 +83,17 @@ void BikeControl::rollOn(Wheel index, const WheelHit& hit) {
     myRigidbody->setAngularDrag(crash ? 0 : kAngularDrag);
     grounded = true;
 
-    isongrass = tag == "Grass";
-    if (isongrass && accelFwd == 1)
-        suttaa = true;
-    else if (!isongrass && !suttaa)
+    if (tag == "Grass") {
+        isongrass = true;
+        if (accelFwd == 1)
+            suttaa = true;
+    } else if (suttaa) {
+        isongrass = false;
+    } else if (!ridesInRoom(
+                   *this)) { // a room's bike leaves its marks to themselves, and keeps the grass in mind
         setSkidMarks(index, true);
+        isongrass = false;
+    }
 }
 
 WheelEffect BikeControl::makeWheelEffect(Object wheel) const {
@@ -103,7 +110,7 @@ void BikeControl::drift(Wheel index) {
     keepPlaying(*Particle[index].sound, 1);
     if (index == Rear || hasTwoRearWheels(mopo)) {
         Particle[index].dust->emitting = true;
-        if (index == Front || !isongrass)
+        if (!ridesInRoom(*this) && (index == Front || !isongrass))
             setSkidMarks(index, true);
     }
     if (index == Rear)
