@@ -1,5 +1,6 @@
 #include "riding/bike_control.h"
 
+#include "online/race_bike.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
 #include "riding/sound_player.h"
@@ -52,7 +53,10 @@ void BikeControl::fixedUpdate() {
         sound1->soitalicence2();
     if (Endo > kEndoThrowsAt && !olipaussil && ready) {
         Wheelie = 0;
-        throwRider();
+        if (ridesInRoom(*this))
+            startOverInRoom(takaengasoliylhaal, mytime2);
+        else
+            throwRider();
     }
     wearWheelieBar();
     trackWheelie();

@@ -189,6 +189,8 @@ private:
     void keepRecord(float distance, std::string_view key, std::string_view bikeKey);
 
     // contacts.cpp
+    /// In a room a fall costs the score and the trick under way, and the ride goes on.
+    void startOverInRoom(bool& trickUnderWay, float& distance);
     void throwRider();
     void pickUpPassenger(Object stand);
     void deliverPassenger(Object goal);

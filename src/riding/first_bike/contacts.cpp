@@ -58,7 +58,14 @@ void BikeControl::onCollisionEnter(const Collision& collision) {
     const bool isVehicle = tag == "car" || tag == "AIVehicle";
     if (ready && (isVehicle || tag == "este") && speed > kHardHitSpeed) {
         bikeSounds.lowCrash->play();
-        kaataa();
+        if (ridesInRoom(*this)) {
+            nollaa();
+            myRigidbody->stop();
+            nollaa();
+        } else {
+            throwRider();
+            ready = false;
+        }
         if (tag == "car")
             sound1->soitahorn();
         dropPassenger();
@@ -100,7 +107,10 @@ void BikeControl::onTriggerEnter(Object other) {
          .then =
              [](BikeControl& bike, Object) {
                  bike.myRigidbody->stop();
-                 bike.kaataa();
+                 if (!ridesInRoom(bike)) { // a room's obstacle only stops the bike, and costs no score
+                     bike.throwRider();
+                     bike.ready = false;
+                 }
              }},
         {.tag = "police",
          .when = [](const BikeControl& bike) { return !isPoliceModel(bike.mopo); },
@@ -175,6 +185,14 @@ Sequence BikeControl::cleartext() {
     landingtext.get<Text>().setText("");
 }
 
+void BikeControl::startOverInRoom(bool& trickUnderWay, float& distance) {
+    nollaa();
+    trickUnderWay = false;
+    distance = 0;
+    myRigidbody->stop();
+    nollaa();
+}
+
 void BikeControl::throwRider() {
     find<BikeAnimation>("Player").kaatuunytt();
     if (distanceCounter* meter = distanceCounter::ofRun(world()))
@@ -197,9 +215,14 @@ void BikeControl::deliverPassenger(Object goal) {
     kyydissa = find<taxiplace>("taxiplace").kyydissa = false;
     CoinWallet(prefs()).add(kFareCoins);
     bikespawn->spawnkuljetus();
-    find("kyytilaisenpaikka").child(0).destroy();
     wheeliearvo -= kPassengerWheelie;
     grip -= kPassengerGrip;
+    // A passenger who fell off on the way is no longer in the seat, but is taken away all the same, so that
+    // the next fare's passenger is the only one of that name.
+    if (const Object seated = tryFind("kyytilaisenpaikka").tryChild(0))
+        seated.destroy();
+    else
+        tryFind("kyytilainen").destroy();
 }
 
 void BikeControl::dropPassenger() {
@@ -212,8 +235,10 @@ void BikeControl::dropPassenger() {
         collider->setEnabled(true);
 }
 
+/// Lava ends the ride in a room as well: it is no fall that a reset puts right.
 void BikeControl::burnInLava() {
-    kaataa();
+    throwRider();
+    ready = false;
     find<Text>("menutextia1").setText("Wheelie over lava");
 }
 

@@ -142,13 +142,10 @@ void BikeControl::wearWheelieBar() {
     showWheelieBar();
     if (keulintaraudankunto < 1) {
         Wheelie = 0;
-        if (ridesInRoom(*this)) { // the wheelie is lost, but the ride goes on
-            eturengasoliylhaal = false;
-            mytime = 0;
-            nollaa();
-        } else {
+        if (ridesInRoom(*this))
+            startOverInRoom(eturengasoliylhaal, mytime);
+        else
             throwRider();
-        }
         dropPassenger();
     }
 }
