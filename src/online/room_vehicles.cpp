@@ -61,8 +61,10 @@ void raktori2::update() {
     }
     if (!drives())
         return;
-    if (!isgoing || !kohde)
+    if (!isgoing)
         return goHome();
+    if (!kohde)
+        return; // a rider who left: it stays where it was going until a check finds another
     agent->setDestination(kohde.position());
     distance = length(kohde.position() - object().position());
     if (distance > kNotices) {

@@ -116,8 +116,12 @@ void policecar::checkifgo() {
         if (!onkokohdetta) {
             if (const Object offender = roomOffender(kSight))
                 chase(offender);
-        } else if (!kohde || distanceTo(kohde) > kSight) {
-            patrol();
+        } else {
+            if (!kohde || distanceTo(kohde) > kSight)
+                patrol();
+            // The owner's copy looks angry only until the first check of a chase. The chased rider's phone
+            // judges by the rules of a ride alone, and its copy stays angry while that rider is in sight.
+            object().child(1).get<SpriteRenderer>().texture = normalimage;
         }
         return;
     }
