@@ -46,6 +46,8 @@ void BikeAnimation::start() {
         object().destroy();
         return;
     }
+    // In a room this is always the local player's rider: the other players' bikes are built as remote bikes,
+    // with a seated figure and no rider behaviour, so there is nothing here for a copy to switch off.
     myBike = object().parent().parent().parent();
     findIkPoints();
     crashSound = object().parent().tryChild("Sounds/CrashSound").tryGet<AudioSource>();
