@@ -5,6 +5,7 @@
 #include "platform/ui/text.h"
 #include "riding/bike_camera.h"
 #include "riding/bike_control.h"
+#include "riding/skid_marks.h"
 #include "room_race.h"
 #include "shared/keys.h"
 
@@ -96,6 +97,16 @@ TEST_F(AloneInARoom, AFallCostsTheScoreAndTheTrickButTheRideGoesOn) {
     EXPECT_FALSE(bike().crash);
     EXPECT_TRUE(bike().ready);
     EXPECT_TRUE(phone().world.find("Player")) << "the rider is still on";
+}
+
+TEST_F(AloneInARoom, TheBikeLeavesItsSkidMarksAloneAndRemembersTheGrass) {
+    auto* marks = phone().bike().child("WheelBackWheelCollider").tryGet<WheelSkidmarks>();
+    ASSERT_TRUE(marks);
+    marks->setEnabled(false);
+    bike().isongrass = true;
+    runSeconds(0.5f); // standing on the asphalt, not drifting
+    EXPECT_FALSE(marks->enabled());
+    EXPECT_TRUE(bike().isongrass) << "until the next drift off the grass";
 }
 
 /// Each rider's camera in the jump park's room: the first bike's rider saved the close chase, and the
