@@ -28,6 +28,9 @@ constexpr float kShortestLap = 20;  ///< Seconds; the lap line counts nothing so
 constexpr float kGridSpacing = 2;   ///< Metres between places, and between the two rows.
 constexpr int kRowLength = 4;
 
+/// On the grid a bike can settle on its wheels, but not roll forward or aside.
+constexpr Freeze kGridHold = Freeze::PositionX | Freeze::PositionZ;
+
 constexpr float kBarsOverWheel = 1.5f; ///< The first bike's bars turn further than its wheel.
 constexpr float kKilometresAnHourPerMetre = 3.6f;
 
@@ -76,6 +79,11 @@ bool RaceBike::isMine() const {
 }
 
 void RaceBike::fixedUpdate() {
+    // The bike's own arming, a second after it spawns, frees the body; a race started sooner than that
+    // still holds it to the end of the countdown.
+    if (heldOnGrid_ && !(first_ && first_->crash))
+        if (Rigidbody* body = object().tryGet<Rigidbody>(); body && body->constraints() != kGridHold)
+            body->setConstraints(kGridHold);
     if (laskeecompetition)
         competitiontimer += kStepTime;
 }
@@ -138,9 +146,10 @@ void RaceBike::startracee(int mynumber) {
     find<bikespawn>("bikespawn").spawnkisaalkaa();
     object().setPosition(find("spawnplace").position() + gridPlace(mynumber)).setLocalEulerAngles({});
     if (Rigidbody* body = object().tryGet<Rigidbody>()) {
-        body->setConstraints(Freeze(int(Freeze::PositionX) | int(Freeze::PositionZ)));
+        body->setConstraints(kGridHold);
         body->stop();
     }
+    heldOnGrid_ = true;
     laskeecompetition = false;
     send("startracee2");
 }
@@ -152,6 +161,7 @@ Sequence RaceBike::startracee2() {
     co_await wait(kCountdownStep);
     popups.spawnkisaalkaa3();
     co_await wait(kCountdownStep);
+    heldOnGrid_ = false;
     if (Rigidbody* body = object().tryGet<Rigidbody>())
         body->setConstraints(Freeze::None);
     competitiontimer = 0;

@@ -72,6 +72,7 @@ private:
     Ref<NetworkView> view_;
     Ref<BikeControl> first_;
     Ref<BikeController> second_;
+    bool heldOnGrid_ = false; ///< From the place on the grid to the end of the countdown.
 };
 
 /// Each of the riding Parts' online branches asks this: whether the bike rides inside a room.

@@ -1,5 +1,7 @@
+#include "content/game_content.h"
 #include "platform/system/temporary_folder.h"
 #include "support/programs.h"
+#include "support/test_world.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace kickstand {
 namespace {
@@ -79,6 +82,157 @@ print onscreen:createroom
     server.end(SIGKILL);
     for (Program& game : games)
         EXPECT_EQ(game.end(), 0) << "its script names the line that failed";
+}
+
+/// Where the circuit's race starts, read from the scene itself.
+struct Circuit {
+    Vec3 grid, lapLine;
+
+    Circuit() {
+        TestWorld world(gameContent());
+        world.loadScene("touchonline2");
+        grid = world.find("spawnplace").position();
+        lapLine = world.find("pistenollaus").position();
+    }
+};
+
+constexpr std::string_view kNames[] = {"Aino", "Eero", "Ilona", "Oona"};
+
+/// The part of a racer's script from its lobby to the end of its chat. Each game rides the model of its own
+/// number, so that the others can tell its copy by name ("mopo2(Clone)"), and it waits on what it can see,
+/// or on a file that the test writes once every game has seen the same, never on the clock.
+std::string racer(int model, const Circuit& circuit, std::string_view folder, std::string_view lobby,
+                  std::string_view onTheGrid) {
+    const std::string_view name = kNames[model - 1];
+    std::string lines = fmt::format(
+        "pref myname text {}\npref newplayergarages int 1\npref mopo int {}\npref multitrackis int 1\n"
+        "pref arvospeed int 60\npref arvoacc int 25\npref arvowheelie int 20\npref arvogrip int 90\n"
+        "scene 4\nuntil onscreen:createroom == 1 30\n",
+        name, model);
+    lines += lobby;
+    lines += "until scene == 12 120\n";
+    for (int other = 1; other <= 4; ++other)
+        if (other != model)
+            lines += fmt::format("until exists:mopo{}(Clone) == 1 60\n", other);
+    lines += onTheGrid;
+
+    // On the grid, held there through the countdown with the throttle open, and then away.
+    const Vec3 grid = circuit.grid;
+    lines += fmt::format(R"(
+until text:coinprefab(Clone) has "Starting race in" 60
+expect z:mopo > {0}
+expect z:mopo < {1}
+hold Accel
+until bike:lap > 0 30
+expect z:mopo < {1}
+until z:mopo > {2} 60
+release Accel
+hold Brake
+until bike:speed < 1 30
+release Brake
+)",
+                         grid.z - 0.5f, grid.z + 0.5f, grid.z + 100);
+
+    // Each of the others rides off the grid, past the places where the bikes spawned.
+    for (int other = 1; other <= 4; ++other)
+        if (other != model)
+            lines += fmt::format("until z:mopo{}(Clone) > {} 120\n", other, grid.z + 15);
+
+    // A lap: back before the line, in a lane of its own, and over it.
+    const Vec3 lapLine = circuit.lapLine;
+    lines += fmt::format(R"(
+until bike:lap > 21 60
+move mopo {} {} {} 0
+hold Accel
+until z:mopo > {} 30
+release Accel
+hold Brake
+until bike:speed < 1 30
+release Brake
+)",
+                         grid.x - 2 * float(model - 1), grid.y + 0.6f, lapLine.z - 10, lapLine.z + 3);
+    for (const std::string_view rider : kNames)
+        lines += fmt::format("until text:playerlistss has \"{}: My Lap time: \" 60\n", rider);
+    lines += fmt::format(R"(print text:playerlistss
+until file:{0}/chat == 1 300
+tap textiisend
+type "Hello from {1}"
+tap send
+expect text:textiisend == ""
+)",
+                         folder, name);
+    for (const std::string_view rider : kNames)
+        lines += fmt::format("until text:playerlistss has \"{0}: Hello from {0}\" 60\n", rider);
+    lines += "print text:playerlistss\n";
+    return lines;
+}
+
+/// Four real games race on the circuit against a real server: the owner starts, each game lines up,
+/// counts down, sees the other three ride, and reads every rider's lap time and chat on its status lines.
+/// When the owner leaves, the first guest is the owner, and everyone is back in the lobby.
+TEST(LobbyProgramsLong, FourGamesRaceOnTheCircuitEachSeeingTheOtherThree) {
+    const TemporaryFolder data, scripts;
+    ServerProgram server(data.path());
+    const Circuit circuit;
+    const std::string folder = scripts.path();
+    const std::string grid = testing::TempDir() + "four_on_the_grid.png";
+
+    const std::string owner = racer(1, circuit, folder, R"(
+tap createroom
+tap create
+until text:roomhint has "4 of 4" 120
+tap PlayerReadyButton
+until onscreen:StartGameButton == 1 120
+tap StartGameButton
+)",
+                                    "tap startbutton\n") +
+                              fmt::format(R"(
+until file:{}/leave == 1 300
+tap pause
+tap garage
+until scene == 4 60
+until onscreen:createroom == 1 60
+)",
+                                          folder);
+    // The guests join one after another, so that the first to join is the heir.
+    const auto guest = [&](int model) {
+        const std::string lobby = fmt::format(R"(
+tap roomlist
+until exists:RoomPlayersText == 1 60
+until text:RoomPlayersText == "{} / 4" 120
+tap Join
+until onscreen:PlayerReadyButton == 1 60
+tap PlayerReadyButton
+)",
+                                              model - 1);
+        std::string script =
+            racer(model, circuit, folder, lobby, model == 2 ? fmt::format("wait 2\nshot {}\n", grid) : "");
+        script += "until exists:mopo1(Clone) == 0 300\n";
+        if (model == 2)
+            script += "until x:startbutton < 5000 4\n";
+        return script + "until scene == 4 60\nuntil onscreen:createroom == 1 60\n";
+    };
+
+    std::deque<Program> games;
+    const auto start = [&](const std::string& script) {
+        const std::string path = fmt::format("{}/{}.drive", folder, games.size());
+        std::ofstream(path) << script;
+        games.emplace_back("kickstand-drive", std::vector<std::string>{"--server", server.name, path});
+    };
+    start(owner);
+    for (int model = 2; model <= 4; ++model)
+        start(guest(model));
+
+    // Everyone has read the four lap times before anyone's chat takes their place, and everyone has read
+    // the four chats before the owner leaves.
+    for (const std::string_view barrier : {"chat", "leave"}) {
+        for (Program& game : games)
+            EXPECT_TRUE(game.readLine().starts_with("text:playerlistss = ")) << "before the " << barrier;
+        std::ofstream(folder + "/" + std::string(barrier)) << "go\n";
+    }
+    for (Program& game : games)
+        EXPECT_EQ(game.end(), 0) << "its script names the line that failed";
+    EXPECT_TRUE(std::filesystem::exists(grid));
 }
 
 } // namespace

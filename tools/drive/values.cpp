@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "online/race_bike.h"
 #include "platform/audio/audio.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
@@ -11,6 +12,8 @@
 #include "shared/number_text.h"
 
 #include <fmt/core.h>
+
+#include <filesystem>
 
 namespace kickstand::drive {
 
@@ -36,18 +39,22 @@ std::string shownText(Object object) {
 using Readings = std::vector<std::pair<std::string_view, float>>;
 
 Readings readingsOf(Object object) {
+    const auto* race = object.tryGet<RaceBike>();
+    const float lap = race ? race->competitiontimer : 0;
     if (const auto* bike = object.tryGet<BikeController>())
         return {{"speed", bike->bikeSpeed},
                 {"wheelie", bike->isFrontWheelInAir ? std::max(bike->noseUp(), 0.0f) : 0},
                 {"endo", bike->isBackWheelInAir ? std::max(-bike->noseUp(), 0.0f) : 0},
                 {"gear", float(bike->CurrentGear + 1)},
-                {"crashed", float(bike->crashed)}};
+                {"crashed", float(bike->crashed)},
+                {"lap", lap}};
     const BikeControl& bike = object.get<BikeControl>();
     return {{"speed", bike.speed},
             {"wheelie", bike.Wheelie},
             {"endo", bike.Endo},
             {"gear", float(bike.currentGear)},
-            {"crashed", float(bike.crash)}};
+            {"crashed", float(bike.crash)},
+            {"lap", lap}};
 }
 
 std::string bikeText(Object bike, std::string_view reading) {
@@ -81,6 +88,8 @@ std::string Driver::value(std::string_view name) {
         return flagText(bool(scene.tryFind(subject)));
     if (kind == "onscreen")
         return flagText(scene.tryFind(subject) && world_.ui().isOnScreen(scene.find(subject)));
+    if (kind == "file")
+        return flagText(std::filesystem::exists(std::string(subject)));
     if (kind == "bike")
         return bikeText(scene.find("mopo"), subject);
     if (kind == "x" || kind == "y" || kind == "z")
