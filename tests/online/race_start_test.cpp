@@ -200,5 +200,49 @@ TEST_F(RaceOnTheCircuit, ALostServerLeadsBackToTheLobbyWithTheCoinsKept) {
         EXPECT_EQ(phone.world.prefs().getInt("coins"), 4321);
 }
 
+/// A race that the owner starts as soon as every bike is there, before the bikes have armed themselves.
+class RaceStartedAtOnce : public RoomRace {
+protected:
+    void SetUp() override {
+        addPhone(1);
+        addPhone(5);
+        gather("touchonline2");
+    }
+};
+
+TEST_F(RaceStartedAtOnce, EveryBikeIsHeldOnTheGridToTheEndOfTheCountdown) {
+    phones[0].player.run("tap startbutton");
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::ranges::all_of(phones, [](Phone& phone) {
+                return phone.bike().get<Rigidbody>().constraints() == (Freeze::PositionX | Freeze::PositionZ);
+            });
+        },
+        5));
+    std::vector<Vec3> lined;
+    for (Phone& phone : phones) {
+        lined.push_back(phone.bike().position());
+        phone.player.run("hold Accel");
+    }
+    float furthest = 0;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            bool racing = true;
+            for (std::size_t i = 0; i < phones.size(); ++i) {
+                racing = racing && phones[i].bike().get<RaceBike>().laskeecompetition;
+                if (!phones[i].bike().get<RaceBike>().laskeecompetition) {
+                    const Vec3 moved = phones[i].bike().position() - lined[i];
+                    furthest = std::max({furthest, std::abs(moved.x), std::abs(moved.z)});
+                }
+            }
+            return racing;
+        },
+        5));
+    EXPECT_LT(furthest, 0.05f) << "metres that a bike rolled before the countdown ended";
+    runSeconds(1);
+    for (std::size_t i = 0; i < phones.size(); ++i)
+        EXPECT_GT(phones[i].bike().position().z - lined[i].z, 0.5f) << "and away";
+}
+
 } // namespace
 } // namespace kickstand
