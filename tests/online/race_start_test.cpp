@@ -2,6 +2,7 @@
 #include "online/player_overview.h"
 #include "online/race_bike.h"
 #include "online/race_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
@@ -13,6 +14,7 @@
 #include "platform/system/window.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "riding/bike_control.h"
 #include "room_race.h"
 #include "shared/keys.h"
 #include "shared/scenes.h"
@@ -200,8 +202,8 @@ TEST_F(RaceOnTheCircuit, ALostServerLeadsBackToTheLobbyWithTheCoinsKept) {
         EXPECT_EQ(phone.world.prefs().getInt("coins"), 4321);
 }
 
-/// A race that the owner starts as soon as every bike is there, before the bikes have armed themselves.
-class RaceStartedAtOnce : public RoomRace {
+/// Two riders on the circuit, as soon as both bikes are there: before they have armed themselves.
+class TwoOnTheCircuit : public RoomRace {
 protected:
     void SetUp() override {
         addPhone(1);
@@ -210,7 +212,7 @@ protected:
     }
 };
 
-TEST_F(RaceStartedAtOnce, EveryBikeIsHeldOnTheGridToTheEndOfTheCountdown) {
+TEST_F(TwoOnTheCircuit, ARaceStartedAtOnceHoldsEveryBikeOnTheGridToTheEndOfTheCountdown) {
     phones[0].player.run("tap startbutton");
     ASSERT_TRUE(runUntil(
         [&] {
@@ -242,6 +244,31 @@ TEST_F(RaceStartedAtOnce, EveryBikeIsHeldOnTheGridToTheEndOfTheCountdown) {
     runSeconds(1);
     for (std::size_t i = 0; i < phones.size(); ++i)
         EXPECT_GT(phones[i].bike().position().z - lined[i].z, 0.5f) << "and away";
+}
+
+TEST_F(TwoOnTheCircuit, TheOtherRidersEngineIsHeardAsTheyRide) {
+    const Object copy = copyOn(phones[1], phones[0]);
+    ASSERT_TRUE(copy);
+    const auto loop = [&](std::string_view name) -> AudioSource& {
+        return copy.child("engine").child(name).get<AudioSource>();
+    };
+    for (const std::string_view name : {"idle", "low", "high"})
+        EXPECT_TRUE(loop(name).falloff) << name << " fades with distance";
+    runSeconds(1.5f);
+    EXPECT_GT(loop("idle").volume, 0.5f) << "idling";
+    EXPECT_LT(loop("high").volume, 0.1f);
+
+    phones[0].player.run("hold Accel");
+    ASSERT_TRUE(runUntil([&] { return phones[0].bike().get<BikeControl>().speed > 30; }, 10));
+    EXPECT_GT(loop("high").volume, 0.9f) << "pulling";
+    EXPECT_LT(loop("low").volume, 0.1f);
+    const float pulling = loop("high").pitch;
+    EXPECT_GT(pulling, 1.3f);
+
+    phones[0].player.run("release Accel\n hold Brake");
+    EXPECT_TRUE(runUntil([&] { return loop("low").volume > 0.9f && loop("high").volume < 0.1f; }, 1))
+        << "on the overrun";
+    EXPECT_LT(loop("low").pitch, pulling);
 }
 
 } // namespace

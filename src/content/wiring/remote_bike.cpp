@@ -4,9 +4,11 @@
 #include "content/models/bike/materials.h"
 #include "content/models/rider/bike_rider.h"
 #include "content/models/rider/figure.h"
+#include "content/sounds/engines.h"
 #include "content/wiring/bike_dresser.h"
 #include "content/wiring/bike_linkage.h"
 #include "online/race_bike.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/rooms/network_view.h"
@@ -24,12 +26,31 @@ namespace {
 constexpr float kBodyWidth = 0.7f, kBodyHeight = 1.3f; ///< Metres, rider included.
 constexpr float kTriggerMargin = 0.4f;                 ///< Around the body, on every side.
 constexpr float kLargestSpin = 120;                    ///< Turns a second.
+constexpr float kSpeedFollowed = 0.1f;                 ///< Of the gap to the engine's speed trend, a frame.
+constexpr float kSteadySpeed = 0.5f; ///< A drop below the trend that still holds the throttle.
+constexpr float kStill = 1;          ///< Slower than this, the throttle is shut.
 
 /// Each player's rider wears something of their own.
 Outfit outfitOf(int player) {
     return {.clothes = player % kClothesCount,
             .helmet = (player * 3) % kHelmetCount,
             .visor = player % kVisorCount};
+}
+
+/// Three loops of the model's engine on a child of the bike, silent until its owner's figures arrive.
+void addEngine(Object bike, const BikeModel& model) {
+    const EnginePitch pitch = EnginePitch::of(model.number);
+    const EngineClips clips =
+        engineClips(bike.world().assets(), engineVoiceNamed(model.voice), std::min(pitch.at(1), pitch.cap));
+    const Object engine = bike.addChild("engine");
+    const auto loop = [&](std::string_view name, const ClipPtr& clip) -> AudioSource& {
+        return engine.addChild(name).add<AudioSource>(AudioSourceSettings{
+            .clip = clip, .loop = true, .playOnWake = true, .volume = 0, .falloff = Falloff{}});
+    };
+    AudioSource& idle = loop("idle", clips.idle);
+    AudioSource& low = loop("low", clips.low);
+    AudioSource& high = loop("high", clips.high);
+    bike.add<RemoteEngine>(idle, low, high, pitch, float(model.speed));
 }
 
 /// The paint that the bike's owner has told the room of, as "body,rim,rim,chassis". What cannot be read is
@@ -75,6 +96,21 @@ void RemoteBike::update() {
     rig_.wheelBack.setLocalRotation(backRest_ * euler(spin_, 0, 0));
 }
 
+RemoteEngine::RemoteEngine(AudioSource& idle, AudioSource& low, AudioSource& high, EnginePitch pitch,
+                           float topSpeed)
+    : idle_(idle), low_(low), high_(high), pitch_(pitch), topSpeed_(std::max(topSpeed, 1.0f)) {}
+
+void RemoteEngine::update() {
+    if (!view_)
+        view_ = object().get<NetworkView>();
+    if (!idle_ || !low_ || !high_)
+        return;
+    const float speed = std::max(view_->values[Speed], 0.0f);
+    const bool pulling = speed > kStill && speed + kSteadySpeed >= trend_;
+    trend_ = lerp(trend_, speed, kSpeedFollowed);
+    blendEngine({*idle_, *low_, *high_}, pitch_.at(clamp01(speed / topSpeed_)), pitch_.cap, pulling);
+}
+
 void buildRemoteBike(const BikeRig& rig, const BikeModel& model) {
     const Object root = rig.root;
     const int view = root.get<NetworkView>().number();
@@ -96,6 +132,7 @@ void buildRemoteBike(const BikeRig& rig, const BikeModel& model) {
 
     paintAsItsOwner(root, view / kViewsPerPlayer);
     root.add<RemoteBike>(rig, !hasSecondPhysics(model.number));
+    addEngine(root, model);
     root.add<BikeLinkage>(rig, LinkageSettings{.dialRange = float(dialRange(model))});
     root.add<RaceBike>(model.number);
 }

@@ -40,27 +40,33 @@ float EnginePitch::at(float revs) const {
     return clamp(revs + atIdle, 1, 10) * factor;
 }
 
+void blendEngine(const EngineLoops& loops, float pitch, float cap, bool pulling) {
+    constexpr float kSlowFade = 0.1f, kFastFade = 0.2f, kIdleSilentAt = 1.8f;
+    if (pitch == 1) {
+        fade(loops.idle, 1, kSlowFade);
+        fade(loops.low, 0.5f, kSlowFade);
+        fade(loops.high, 0, kSlowFade);
+        return;
+    }
+    fade(loops.idle, kIdleSilentAt - pitch, kSlowFade);
+    fade(loops.low, pulling ? 0 : 1, kFastFade);
+    fade(loops.high, pulling ? 1 : 0, kFastFade);
+    loops.high.pitch = std::min(pitch, cap);
+    loops.low.pitch = pitch;
+}
+
 /// Blends three loops: the idle, the engine on the overrun (low) and the engine pulling (high).
 void BikeControl::soundEngine() {
-    constexpr float kSlowFade = 0.1f, kFastFade = 0.2f, kShiftRecovery = 0.1f, kIdleSilentAt = 1.8f;
-    AudioSource &idle = *bikeSounds.IdleEngine, &low = *bikeSounds.LowEngine, &high = *bikeSounds.HighEngine;
+    constexpr float kShiftRecovery = 0.1f;
     const EnginePitch voice = EnginePitch::of(mopo);
     const float pitch =
         voice.at((motorRPM - bikeSetting.idleRPM) / (bikeSetting.shiftUpRPM - bikeSetting.idleRPM));
     shiftTime = moveTowards(shiftTime, 0, kShiftRecovery);
-    if (pitch == 1) {
-        fade(idle, 1, kSlowFade);
-        fade(low, 0.5f, kSlowFade);
-        fade(high, 0, kSlowFade);
-        return;
-    }
-
     const bool pulling = (pitch > PitchDelay || accel > 0) && shiftTime == 0;
-    fade(idle, kIdleSilentAt - pitch, kSlowFade);
-    fade(low, pulling ? 0 : 1, kFastFade);
-    fade(high, pulling ? 1 : 0, kFastFade);
-    high.pitch = std::min(pitch, voice.cap);
-    low.pitch = PitchDelay = pitch;
+    blendEngine({*bikeSounds.IdleEngine, *bikeSounds.LowEngine, *bikeSounds.HighEngine}, pitch, voice.cap,
+                pulling);
+    if (pitch != 1)
+        PitchDelay = pitch;
 }
 
 void BikeControl::loysaanyt() {
