@@ -235,5 +235,72 @@ tap PlayerReadyButton
     EXPECT_TRUE(std::filesystem::exists(grid));
 }
 
+/// A police rider and a moped rider, each in a game of its own, in the town's room: the moped runs into the
+/// police bike, and the police rider is paid once for the catch.
+TEST(LobbyProgramsLong, APoliceRiderInTheTownCatchesAMopedAndIsPaidOnce) {
+    const TemporaryFolder data, scripts;
+    ServerProgram server(data.path());
+    const std::string folder = scripts.path();
+    const auto opening = [](std::string_view name, int model) {
+        return fmt::format(
+            "pref myname text {}\npref newplayergarages int 1\npref mopo int {}\npref multitrackis int 0\n"
+            "pref arvospeed int 60\npref arvoacc int 25\npref arvowheelie int 20\npref arvogrip int 90\n"
+            "pref coins int 50\nscene 4\nuntil onscreen:createroom == 1 30\n",
+            name, model);
+    };
+    const std::string police = opening("Aino", 26) + fmt::format(R"(
+tap createroom
+tap create
+until text:roomhint has "2 of 4" 120
+tap PlayerReadyButton
+until onscreen:StartGameButton == 1 120
+tap StartGameButton
+until scene == 5 120
+until exists:mopo1(Clone) == 1 60
+move mopo -380 0.6 -3 90
+until pref:coins == 150 120
+print pref:coins
+until file:{}/caught == 1 120
+expect pref:coins == 150
+tap pause
+tap garage
+until scene == 4 60
+)",
+                                                                 folder);
+    const std::string moped = opening("Eero", 1) + R"(
+tap roomlist
+until exists:RoomPlayersText == 1 60
+until text:RoomPlayersText == "1 / 4" 120
+tap Join
+until onscreen:PlayerReadyButton == 1 60
+tap PlayerReadyButton
+until scene == 5 120
+until exists:mopo26(Clone) == 1 60
+until x:mopo26(Clone) > -381 60
+until x:mopo26(Clone) < -379 60
+move mopo -400 0.6 -3 90
+hold Accel
+until text:coinprefab(Clone) has "Moped cathched" 60
+release Accel
+expect text:coinprefab(Clone) != "Moped cathched! + 100 coins"
+expect x:mopo < -378
+expect pref:coins == 50
+print pref:coins
+until scene == 4 60
+)";
+
+    std::deque<Program> games;
+    for (const std::string& script : {police, moped}) {
+        const std::string path = fmt::format("{}/{}.drive", folder, games.size());
+        std::ofstream(path) << script;
+        games.emplace_back("kickstand-drive", std::vector<std::string>{"--server", server.name, path});
+    }
+    EXPECT_EQ(games[0].readLine(), "pref:coins = 150");
+    EXPECT_EQ(games[1].readLine(), "pref:coins = 50");
+    std::ofstream(folder + "/caught") << "go\n";
+    for (Program& game : games)
+        EXPECT_EQ(game.end(), 0) << "its script names the line that failed";
+}
+
 } // namespace
 } // namespace kickstand
