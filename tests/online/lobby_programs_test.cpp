@@ -102,7 +102,7 @@ constexpr std::string_view kNames[] = {"Aino", "Eero", "Ilona", "Oona"};
 /// number, so that the others can tell its copy by name ("mopo2(Clone)"), and it waits on what it can see,
 /// or on a file that the test writes once every game has seen the same, never on the clock.
 std::string racer(int model, const Circuit& circuit, std::string_view folder, std::string_view lobby,
-                  std::string_view onTheGrid) {
+                  std::string_view start) {
     const std::string_view name = kNames[model - 1];
     std::string lines = fmt::format(
         "pref myname text {}\npref newplayergarages int 1\npref mopo int {}\npref multitrackis int 1\n"
@@ -114,7 +114,8 @@ std::string racer(int model, const Circuit& circuit, std::string_view folder, st
     for (int other = 1; other <= 4; ++other)
         if (other != model)
             lines += fmt::format("until exists:mopo{}(Clone) == 1 60\n", other);
-    lines += onTheGrid;
+    lines += start;
+    const std::string shot = fmt::format("wait 1.5\nshot {}grid_{}.png\n", testing::TempDir(), name);
 
     // On the grid, held there through the countdown with the throttle open, and then away.
     const Vec3 grid = circuit.grid;
@@ -122,7 +123,7 @@ std::string racer(int model, const Circuit& circuit, std::string_view folder, st
 until text:coinprefab(Clone) has "Starting race in" 60
 expect z:mopo > {0}
 expect z:mopo < {1}
-hold Accel
+{3}hold Accel
 until bike:lap > 0 30
 expect z:mopo < {1}
 until z:mopo > {2} 60
@@ -131,7 +132,7 @@ hold Brake
 until bike:speed < 1 30
 release Brake
 )",
-                         grid.z - 0.5f, grid.z + 0.5f, grid.z + 100);
+                         grid.z - 0.5f, grid.z + 0.5f, grid.z + 100, shot);
 
     // Each of the others rides off the grid, past the places where the bikes spawned.
     for (int other = 1; other <= 4; ++other)
@@ -175,7 +176,6 @@ TEST(LobbyProgramsLong, FourGamesRaceOnTheCircuitEachSeeingTheOtherThree) {
     ServerProgram server(data.path());
     const Circuit circuit;
     const std::string folder = scripts.path();
-    const std::string grid = testing::TempDir() + "four_on_the_grid.png";
 
     const std::string owner = racer(1, circuit, folder, R"(
 tap createroom
@@ -205,8 +205,7 @@ until onscreen:PlayerReadyButton == 1 60
 tap PlayerReadyButton
 )",
                                               model - 1);
-        std::string script =
-            racer(model, circuit, folder, lobby, model == 2 ? fmt::format("wait 2\nshot {}\n", grid) : "");
+        std::string script = racer(model, circuit, folder, lobby, "");
         script += "until exists:mopo1(Clone) == 0 300\n";
         if (model == 2)
             script += "until x:startbutton < 5000 4\n";
@@ -232,7 +231,8 @@ tap PlayerReadyButton
     }
     for (Program& game : games)
         EXPECT_EQ(game.end(), 0) << "its script names the line that failed";
-    EXPECT_TRUE(std::filesystem::exists(grid));
+    for (const std::string_view name : kNames) // each from its own rider's seat
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}grid_{}.png", testing::TempDir(), name)));
 }
 
 /// A police rider and a moped rider, each in a game of its own, in the town's room: the moped runs into the

@@ -88,8 +88,10 @@ std::string Driver::value(std::string_view name) {
         return flagText(bool(scene.tryFind(subject)));
     if (kind == "onscreen")
         return flagText(scene.tryFind(subject) && world_.ui().isOnScreen(scene.find(subject)));
-    if (kind == "file")
-        return flagText(std::filesystem::exists(std::string(subject)));
+    if (kind == "file") {
+        std::error_code unreadable;
+        return flagText(std::filesystem::exists(std::string(subject), unreadable));
+    }
     if (kind == "bike")
         return bikeText(scene.find("mopo"), subject);
     if (kind == "x" || kind == "y" || kind == "z")
