@@ -28,7 +28,7 @@ constexpr float kTriggerMargin = 0.4f;                 ///< Around the body, on 
 constexpr float kLargestSpin = 120;                    ///< Turns a second.
 constexpr float kSpeedFollowed = 0.1f;                 ///< Of the gap to the engine's speed trend, a frame.
 constexpr float kSteadySpeed = 0.5f; ///< A drop below the trend that still holds the throttle.
-constexpr float kStill = 1;          ///< Slower than this, the throttle is shut.
+constexpr float kStill = 1;          ///< Slower than this, the engine idles.
 
 /// Each player's rider wears something of their own.
 Outfit outfitOf(int player) {
@@ -106,9 +106,11 @@ void RemoteEngine::update() {
     if (!idle_ || !low_ || !high_)
         return;
     const float speed = std::max(view_->values[Speed], 0.0f);
-    const bool pulling = speed > kStill && speed + kSteadySpeed >= trend_;
+    const bool moving = speed > kStill;
+    const bool pulling = moving && speed + kSteadySpeed >= trend_;
     trend_ = lerp(trend_, speed, kSpeedFollowed);
-    blendEngine({*idle_, *low_, *high_}, pitch_.at(clamp01(speed / topSpeed_)), pitch_.cap, pulling);
+    const float revs = moving ? clamp01(speed / topSpeed_) : 0; // 0 at idle, 1 at the top speed
+    blendEngine({*idle_, *low_, *high_}, pitch_.at(revs), pitch_.cap, pulling);
 }
 
 void buildRemoteBike(const BikeRig& rig, const BikeModel& model) {
