@@ -32,36 +32,52 @@ constexpr float kTargetRadius = 4.5f;
 constexpr Vec3 kArrowPlace{0, -0.125f, 0.27f}; ///< On the camera, low in the picture.
 constexpr float kGridBeforeLineForLights = 20; ///< Metres; just ahead of the grid.
 
-// The score list, under the buttons and the steering hint at the top left.
-constexpr Vec2 kListSize{440, 128};
+// The room's screen keeps to the upper left, clear of the banners and lights over the road ahead: the chat
+// beside the steering hint, under the corner buttons, and the score list under both, above the gear pads.
+// Places are given from the top left corner of a 16:9 screen.
+constexpr float kRowUnderButtons = -134; ///< The steering hint's row, clear of the pitch gauge.
+constexpr float kChatLeft = 200;         ///< Right of the steering hint.
+constexpr float kChatWidth = 168; ///< Its right end meets the pitch gauge's left on the narrowest screen.
+constexpr Vec2 kSendSize{112, theme::touch};
+
+constexpr Vec2 kListSize{320, 104}; ///< Four riders' lines.
 constexpr Vec2 kListPlace{theme::margin + kListSize.x / 2, -176 - kListSize.y / 2};
+
+/// A taller screen shows the banners lower down, so these come down by a quarter of its extra height.
+constexpr float kShareOfExtraHeight = 0.25f;
+
+Object addRoomAnchored(Object riding, std::string_view name, Vec2 fromTopLeft) {
+    constexpr float kEdge = 1 - 2 * kShareOfExtraHeight;
+    constexpr float kHalfHeight = 360;
+    return addAnchored(riding, name, {-1, kEdge}, fromTopLeft + Vec2(0, kHalfHeight * (1 - kEdge)));
+}
 
 constexpr Vec2 kStartButtonSize{260, theme::touch};
 
-// The chat, at the top in the middle.
-constexpr float kChatWidth = 360;
-constexpr Vec2 kChatPlace{-60, -52};
-
 void addScoreList(Object riding) {
-    const Object place = addAnchored(riding, "score list place", edge::topLeft, kListPlace);
-    const Object panel = addPanel(place, "PlayerOverviewPanel", {}, kListSize).object();
-    addIcon(panel, Icon::Online, {-kListSize.x / 2 + 28, kListSize.y / 2 - 20}, 20, theme::cool);
-    addLabel(panel, "riders caption", "RIDERS", {-kListSize.x / 2 + 96, kListSize.y / 2 - 20},
-             {.style = theme::tag, .size = {100, 24}, .align = Align::Left});
+    const Object place = addRoomAnchored(riding, "score list place", kListPlace);
+    const Object panel = addPanel(place, "PlayerOverviewPanel", {}, kListSize, theme::glass).object();
+    const float top = kListSize.y / 2;
+    addIcon(panel, Icon::Online, {-kListSize.x / 2 + 26, top - 18}, 18, theme::cool);
+    addLabel(panel, "riders caption", "RIDERS", {-kListSize.x / 2 + 96, top - 18},
+             {.style = theme::tag, .size = {100, 20}, .align = Align::Left});
     PlayerOverviewPanel& overview = panel.add<PlayerOverviewPanel>();
-    overview.playerlistss = addLabel(panel, "playerlistss", "", {0, -14},
-                                     {.style = {Font::Bold, 16},
-                                      .size = kListSize - Vec2(32, 48),
+    constexpr Vec2 kLines = kListSize - Vec2(2 * theme::gap, 36);
+    overview.playerlistss = addLabel(panel, "playerlistss", "", {0, top - 30 - kLines.y / 2},
+                                     {.style = {Font::Bold, 14},
+                                      .size = kLines,
                                       .align = Align::Left,
-                                      .verticalAlign = VerticalAlign::Top});
+                                      .verticalAlign = VerticalAlign::Top,
+                                      .wrap = true});
 }
 
 void addChat(Object riding) {
-    const Object place = addAnchored(riding, "chat place", edge::top, kChatPlace);
-    addInputField(place, "textiisend", "Say something", {}, kChatWidth, kLongestChat);
+    const Object place = addRoomAnchored(riding, "chat place", {kChatLeft, kRowUnderButtons});
+    addInputField(place, "textiisend", "Say something", {kChatWidth / 2, 0}, kChatWidth, kLongestChat);
     sendmessage& chat = place.add<sendmessage>();
-    Button& send = addButton(place, "send", "Send", {kChatWidth / 2 + 8 + 60, 0},
-                             {.size = {120, theme::touch}, .kind = ButtonKind::Primary, .icon = Icon::Send});
+    Button& send =
+        addButton(place, "send", "Send", {kChatWidth + 8 + kSendSize.x / 2, 0},
+                  {.size = kSendSize, .kind = ButtonKind::Primary, .icon = Icon::Send, .fontSize = 22});
     send.onClick.add(chat, &sendmessage::sendnow);
 }
 
@@ -130,10 +146,8 @@ void addRoomScreen(Scene& scene) {
 
 void addStartButton(Scene& scene) {
     const Object riding = scene.find("riding");
-    // Under the score list, clear of the trick text and the popups in the middle.
-    addAnchored(riding, "startbuttonplace", edge::topLeft,
-                {theme::margin + kStartButtonSize.x / 2,
-                 kListPlace.y - kListSize.y / 2 - theme::gap - kStartButtonSize.y / 2});
+    // Low in the middle, between the thumbs, clear of the trick text and the popups.
+    addAnchored(riding, "startbuttonplace", edge::bottom, {0, theme::margin + kStartButtonSize.y / 2});
     addButton(riding, "startbutton", "Start race", {},
               {.size = kStartButtonSize, .kind = ButtonKind::Primary, .icon = Icon::Flag})
         .onClick.add(scene.find("GameManager").get<RaceManager>(), &RaceManager::adminkisanappia);
