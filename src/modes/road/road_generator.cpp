@@ -186,9 +186,14 @@ void onScreenConrols::onGui() {
     roadGenerate& generator = object().get<roadGenerate>();
     for (const Dial& dial : dials) {
         float& value = this->*dial.value;
-        gui.label({dial.x, dial.captionY, 10, 30}, dial.caption, {.color = colors::black});
-        gui.label({dial.x, dial.valueY, 10, 30}, joined(roundToInt(value)), {.color = colors::black});
-        value = gui.slider({dial.x, dial.sliderY, 10, dial.sliderHeight}, Direction::Vertical, value, 100, 0);
+        // Black, then light one pixel up and left, so that the black reads as a shadow on the dark card.
+        const std::string figure = joined(roundToInt(value));
+        for (const auto& [shift, color] : {std::pair{0.0f, colors::black}, std::pair{-1.0f, colors::white}}) {
+            gui.label({dial.x + shift, dial.captionY + shift, 10, 30}, dial.caption, {.color = color});
+            gui.label({dial.x + shift, dial.valueY + shift, 10, 30}, figure, {.color = color});
+        }
+        value = gui.slider({dial.x, dial.sliderY, 10, dial.sliderHeight}, Direction::Vertical, value, 100, 0,
+                           colors::white.withAlpha(0.3f));
         generator.*dial.setting = roundToInt(value);
     }
 }

@@ -28,7 +28,7 @@ void Immediate::label(Rect rect, std::string_view text, const LabelStyle& style)
                                    .verticalAlign = style.verticalAlign}});
 }
 
-float Immediate::slider(Rect rect, Direction direction, float value, float first, float last) {
+float Immediate::slider(Rect rect, Direction direction, float value, float first, float last, Color track) {
     const int axis = int(direction);
     const Vec2 low{rect.x, rect.y}, high = low + Vec2(rect.width, rect.height);
     const Rect reach{rect.x - kReach, rect.y - kReach, rect.width + 2 * kReach, rect.height + 2 * kReach};
@@ -38,12 +38,10 @@ float Immediate::slider(Rect rect, Direction direction, float value, float first
             value =
                 lerp(first, last, inverseLerp(low[axis], high[axis], flipped(finger.pointer.position)[axis]));
 
-    Vec2 track(kTrackWidth), handle = rect.centre();
-    track[axis] = high[axis] - low[axis];
+    Vec2 size(kTrackWidth), handle = rect.centre();
+    size[axis] = high[axis] - low[axis];
     handle[axis] = lerp(low[axis], high[axis], inverseLerp(first, last, value));
-    items_.push_back(
-        {rect.centre(),
-         ImageSettings{.size = track, .color = colors::black.withAlpha(0.6f), .radius = kRound}});
+    items_.push_back({rect.centre(), ImageSettings{.size = size, .color = track, .radius = kRound}});
     items_.push_back({handle, ImageSettings{.size = Vec2(kHandleSize), .radius = kRound}});
     return value;
 }

@@ -26,7 +26,8 @@ public:
     void label(Rect rect, std::string_view text, const LabelStyle& style = {});
 
     /// Returns the value as a finger leaves it. `first` is the value at the left or top end.
-    float slider(Rect rect, Direction direction, float value, float first, float last);
+    float slider(Rect rect, Direction direction, float value, float first, float last,
+                 Color track = colors::black.withAlpha(0.6f));
 
     /// A null texture is plain. A lower depth is drawn later; everything else has depth 0.
     void texture(Rect rect, TexturePtr texture, Color color = colors::white, int depth = 0);

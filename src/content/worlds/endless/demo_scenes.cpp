@@ -6,6 +6,7 @@
 #include "content/sounds/engines.h"
 #include "content/sounds/sound_objects.h"
 #include "content/wiring/demo_car.h"
+#include "content/wiring/pixel_card.h"
 #include "content/worlds/endless/endless_road.h"
 #include "content/worlds/endless/road_cars.h"
 #include "content/worlds/endless/road_tiles.h"
@@ -97,7 +98,16 @@ void addPads(Object canvas, DemoCar& driver) {
     driver.throttle = pad("Accel", Icon::DoubleUp, edge::bottomRight, 96, "W");
 }
 
-roadGenerate& buildRun(Scene& scene, const Season& season) {
+/// A dark sheet behind texts that the immediate drawing sets in pixels, on `place`'s rectangle.
+void addPixelCard(Object canvas, std::string_view name, std::function<Rect(Vec2)> place,
+                  Color color = theme::panel) {
+    PixelCard& card = canvas.addChild(name).add<PixelCard>();
+    card.place = std::move(place);
+    card.look = {.color = color, .radius = theme::buttonRadius, .border = 1, .borderColor = theme::hairline};
+}
+
+/// `hintWidth` is in pixels, like the hint's letters.
+roadGenerate& buildRun(Scene& scene, const Season& season, float hintWidth) {
     const Object canvas = addStage(scene, season, {kEndlessStart}, SceneIndex::DemoMenu);
     const Object car = scene.create(demos::car);
     buildPlayerCar(car);
@@ -111,9 +121,12 @@ roadGenerate& buildRun(Scene& scene, const Season& season) {
     addPads(canvas, driver);
     scene.create("spawnplace", kEndlessStart);
 
-    // The hint is in small white letters.
-    addShape(addAnchored(canvas, "hint place", {0, 1 - 2 / 1.095f}, {0, -10}), "hint back", {},
-             {.size = {600, 32}, .color = theme::panel, .radius = kRound});
+    // The hint is in small white letters, on a line a little below 0.91 of the height.
+    addPixelCard(canvas, "hint back", [hintWidth](Vec2 screen) {
+        constexpr float kHeight = 28;
+        const Vec2 middle{std::floor(screen.x / 2), screen.y / 1.095f + 10};
+        return Rect{middle.x - hintWidth / 2, middle.y - kHeight / 2, hintWidth, kHeight};
+    });
     return buildEndlessRoad(scene.create("gameScenario"), season, canvas);
 }
 
@@ -124,8 +137,19 @@ void addPaleCard(Scene& scene, Vec2 middle, Vec2 size) {
 }
 
 void buildFreeRun(Scene& scene) {
-    buildRun(scene, kWinter).object().add<onScreenConrols>();
-    addPaleCard(scene, {0.816f, 0.3f}, {352, 392});
+    constexpr float kHintWidth = 580;
+    buildRun(scene, kWinter, kHintWidth).object().add<onScreenConrols>();
+    // Around the five dials, which stand at shares of the screen from 1 / 1.4 to 1 / 1.1 of its width, with
+    // their captions at a twentieth of its height and their figures at 1 / 1.95.
+    addPixelCard(
+        scene.find("Canvas"), "tuning card",
+        [](Vec2 screen) {
+            constexpr float kAside = 48, kAbove = 24, kBelow = 40; // pixels around the dials' centres
+            const float left = screen.x / 1.4f - kAside, right = screen.x / 1.1f + kAside;
+            const float top = std::floor(screen.y / 20) - kAbove + 15, bottom = screen.y / 1.95f + kBelow;
+            return Rect{left, top, right - left, bottom - top};
+        },
+        theme::glass);
 }
 
 void buildFinish(Object root) {
@@ -140,7 +164,8 @@ void buildFinish(Object root) {
 
 void buildTimedRun(Scene& scene) {
     // Against the clock as the sun goes down.
-    roadGenerate& road = buildRun(scene, kWinterDusk);
+    constexpr float kHintWidth = 320;
+    roadGenerate& road = buildRun(scene, kWinterDusk, kHintWidth);
     road.traffic = 40;
     road.spoilers = 15;
     road.object().add<gatesCreator>().finishGates = {"finish gates", buildFinish};
