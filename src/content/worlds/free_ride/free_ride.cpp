@@ -1,6 +1,7 @@
 #include "content/worlds/free_ride/free_ride.h"
 
 #include "content/screens/ride/ride_keys.h"
+#include "content/screens/ride/start_hint.h"
 #include "content/screens/widgets.h"
 #include "content/wiring/autopilot.h"
 #include "content/worlds/free_ride/sections.h"
@@ -46,8 +47,9 @@ void addHint(Scene& scene) {
                              {Icon::Police, theme::cool, "Wheelies and speed bring the police"}};
     constexpr float kRow = 28;
 
-    const Object place = addAnchored(scene.find("riding"), "hint place", edge::bottom, {0, 76});
-    const Object hint = addPanel(place, "hint", {}, {496, 104}).object();
+    const Object place =
+        addAnchored(scene.find("riding"), "hint place", edge::bottom, {kHintRightOfMiddle, 76});
+    const Object hint = addPanel(place, "hint", {}, {kRideHintWidth, 104}).object();
     float y = kRow;
     for (const Tip& tip : kTips) {
         addIcon(hint, tip.icon, {-216, y}, 22, tip.color);
