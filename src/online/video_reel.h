@@ -72,8 +72,6 @@ public:
 
     void skip() { end(VideoResult::Skipped); }
 
-    float playedSeconds() const { return played_; }
-
 private:
     void showTip(int tip, float seconds);
     void end(VideoResult result);

@@ -4,7 +4,6 @@
 #include "content/worlds/daily_event/daily_event.h"
 #include "content/worlds/free_ride/free_ride.h"
 #include "content/worlds/highway/highway.h"
-#include "content/worlds/town/town_scene.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"

@@ -139,7 +139,6 @@ Shape extrude(const Outline& outline, float depth, float bevel = 0, Facets facet
 
 /// A smooth curve through every point, with `steps` pieces from each to the next.
 Path spline(const Path& points, int steps);
-Outline spline2d(const Outline& points, int steps);
 
 /// Straight runs joined by bends that begin `reach` before each corner, as a pipe is bent.
 Path roundCorners(const Path& points, float reach, int steps = 3);

@@ -43,10 +43,6 @@ Path spline(const Path& points, int steps) {
     return curveThrough(points, steps);
 }
 
-Outline spline2d(const Outline& points, int steps) {
-    return curveThrough(points, steps);
-}
-
 Path roundCorners(const Path& points, float reach, int steps) {
     Path path{points.front()};
     for (std::size_t i = 1; i + 1 < points.size(); ++i)

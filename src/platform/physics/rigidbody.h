@@ -89,7 +89,6 @@ public:
 
     /// Turns the body about its centre of mass until its object has this world rotation.
     void moveRotation(Quat rotation);
-    void movePosition(Vec3 position) { object().setPosition(position); }
 
 private:
     friend class Body;

@@ -23,7 +23,6 @@ std::string takePath(char* path, const char* whenMissing) {
 } // namespace
 
 bool System::openUrl(const std::string& url) {
-    lastUrl_ = url;
     return opensLinks_ && SDL_OpenURL(url.c_str()) == 0;
 }
 

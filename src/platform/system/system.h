@@ -12,11 +12,9 @@ public:
     System(std::optional<Date> fixedDate, bool opensLinks) : fixedDate_(fixedDate), opensLinks_(opensLinks) {}
 
     Date today() const { return fixedDate_ ? *fixedDate_ : Date::today(); }
-    void setToday(Date date) { fixedDate_ = date; }
 
     /// Opens a page in the system's browser, and says whether one took it.
     bool openUrl(const std::string& url);
-    const std::string& lastUrl() const { return lastUrl_; }
 
     /// The program ends after this frame.
     void quit() { quitting_ = true; }
@@ -26,7 +24,6 @@ private:
     std::optional<Date> fixedDate_;
     bool opensLinks_;
     bool quitting_ = false;
-    std::string lastUrl_;
 };
 
 /// The contents of a file in the game's `data/` folder. Throws if it cannot be read.

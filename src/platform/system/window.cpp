@@ -73,20 +73,6 @@ Vec2 Window::size() const {
     return {width, height};
 }
 
-Vec2 Window::sizeInPoints() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return {width, height};
-}
-
-bool Window::fullscreen() const {
-    return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
-}
-
-void Window::setFullscreen(bool on) {
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 void Window::swap() {
     SDL_GL_SwapWindow(window_);
 }

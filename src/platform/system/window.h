@@ -27,12 +27,6 @@ public:
     /// Pixels to draw.
     Vec2 size() const;
 
-    /// In the units of mouse events, which are larger than pixels on a dense display.
-    Vec2 sizeInPoints() const;
-
-    bool fullscreen() const;
-    void setFullscreen(bool on);
-
     /// Shows what the renderer has presented, at the display's next refresh.
     void swap();
 

@@ -28,8 +28,6 @@ public:
     /// Raises `onValueChanged` if it is a change.
     void setText(std::string_view text);
 
-    bool isFocused() const { return focused_; }
-
     void paint(OverlayPainter& painter) override;
 
 private:

@@ -16,13 +16,6 @@ void Slider::setValue(float value) {
     onValueChanged(value);
 }
 
-void Slider::setRange(float minValue, float maxValue) {
-    settings_.minValue = minValue;
-    settings_.maxValue = maxValue;
-    setValue(value());
-    showValue();
-}
-
 Vec2 Slider::screenPointAt(float share) const {
     constexpr float kNudge = 0.5f; // units, so that rounding cannot miss the slider or fall short of its end
     const float outwards = share <= 0 ? -1.0f : share >= 1 ? 1.0f : 0.0f;

@@ -32,7 +32,6 @@ public:
 
     /// Limits the value to the range, and raises `onValueChanged` if that is a change.
     void setValue(float value);
-    void setRange(float minValue, float maxValue);
 
     /// Where a finger sets the slider to `share` (0..1) of its range, in pixels.
     Vec2 screenPointAt(float share) const;

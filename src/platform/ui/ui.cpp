@@ -80,10 +80,6 @@ bool Ui::isOnInterface(long finger) const {
     });
 }
 
-bool Ui::anyFingerOnInterface() const {
-    return std::ranges::any_of(router_->fingers(), &InputRouter::Finger::onInterface);
-}
-
 std::vector<ControlInfo> Ui::controls() {
     const ScreenLayout screen = layout();
     std::vector<ControlInfo> found;

@@ -30,7 +30,6 @@ public:
 
     /// Whether that finger came down on the interface rather than on the scene behind it.
     bool isOnInterface(long finger) const;
-    bool anyFingerOnInterface() const;
 
     Immediate& immediate() { return *immediate_; }
 
