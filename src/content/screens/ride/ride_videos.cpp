@@ -2,15 +2,14 @@
 // menu.
 #include "content/screens/ride/ride_keys.h"
 #include "content/screens/ride/sections.h"
+#include "content/screens/video_service.h"
 #include "content/screens/widgets.h"
 #include "content/wiring/ride_controls.h"
 #include "online/videos.h"
-#include "platform/core/scene.h"
 #include "platform/world.h"
 #include "riding/bike_animation.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
-#include "shared/service_settings.h"
 
 namespace kickstand {
 namespace {
@@ -39,12 +38,7 @@ public:
 } // namespace
 
 void addRideVideos(Object canvas) {
-    Scene& scene = canvas.world().scene();
-    const Object videoads = scene.create("videoads");
-    videoads.add<InterstitialSetup>();
-    videoads.add<InterstitialLoader>();
-    RewardedVideoButton& videos = videoads.add<RewardedVideoButton>();
-    videos.zoneId = ServiceSettings::of(scene.world().assets()).videoPlacement;
+    RewardedVideoButton& videos = addVideoService(canvas.world().scene());
 
     const Object menu = canvas.child("gamemenu");
     Button& offer =

@@ -1,14 +1,13 @@
 // The garage's rewarded videos: coins from the home screen and the coin shop, and the repair of a worn bike.
 #include "content/screens/garage/windows/windows.h"
 
+#include "content/screens/video_service.h"
 #include "garage/bike_record.h"
 #include "online/videos.h"
-#include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
-#include "shared/service_settings.h"
 
 namespace kickstand {
 namespace {
@@ -32,15 +31,6 @@ public:
         button.setLocalPosition({0, bottom + theme::gap / 2 + kRepairButton.y / 2, 0});
     }
 };
-
-RewardedVideoButton& addVideoService(Scene& scene) {
-    const Object videoads = scene.create("videoads");
-    videoads.add<InterstitialSetup>();
-    videoads.add<InterstitialLoader>();
-    RewardedVideoButton& videos = videoads.add<RewardedVideoButton>();
-    videos.zoneId = ServiceSettings::of(scene.world().assets()).videoPlacement;
-    return videos;
-}
 
 void addHomeVideoButton(const GarageFrame& frame, RewardedVideoButton& videos) {
     videos.isgarage = true;
