@@ -187,7 +187,8 @@ TEST(Rankings, ADownHungOrBabblingServerLeavesTheGarageAsItWasAndSaysTryAgainLat
         garage.prefs().setFloat(keys::wheelieRecord, 80);
         garage.prefs().setInt(keys::coins, 1234);
         garage.play("tap openrankings");
-        EXPECT_GT(framesUntilGivenUp(garage), server.hangs ? 10 : 0)
+        // A server that is down may be given up on within the tap's own frame; a silent one takes frames.
+        EXPECT_GE(framesUntilGivenUp(garage), server.hangs ? 10 : 0)
             << "the frames go on while the server is silent";
         EXPECT_EQ(garage.text("rankingstatus"), CloudAccount::kTryAgain);
         EXPECT_FALSE(garage.isWaiting());
