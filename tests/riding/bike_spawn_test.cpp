@@ -2,8 +2,11 @@
 
 #include "content/screens/popups.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "support/test_world.h"
+
+#include <regex>
 
 namespace kickstand {
 namespace {
@@ -82,6 +85,46 @@ TEST_F(BikeSpawn, StoredLevelsSwitchTheirHoldersAndStoredColoursRunRedBlueGreen)
     EXPECT_EQ(activeChildren(world.find("nitronpaikka")), std::vector{0});
     EXPECT_TRUE(isNear(world.find("WheelBackWheelCollider").position(), {7, 1, 2}));
     EXPECT_EQ(spawner.bodymaterial->color, Color(0, 0, 0.5f));
+}
+
+TEST_F(BikeSpawn, ANewPlayerIsNamedGreetedAndGivenFirstRecords) {
+    for (const char* name : {"nametext", "inputfieldtextt"})
+        world.create(name).add<Text>();
+    world.create("InputFieldname").add<InputField>(InputFieldSettings{});
+    spawner.newplayergarage();
+
+    const std::string name = world.prefs().getText("myname");
+    EXPECT_TRUE(std::regex_match(name, std::regex("Driver(0|[1-9][0-9]{0,6})"))) << name;
+    EXPECT_EQ(world.find("nametext").get<Text>().text(), name);
+    EXPECT_EQ(world.find("InputFieldname").get<InputField>().text(), name);
+    EXPECT_EQ(world.prefs().getFloat("reaction"), 6);
+    for (const char* key : {"besttime8", "besttime4", "besttime1"})
+        EXPECT_EQ(world.prefs().getFloat(key), 666) << key;
+    EXPECT_TRUE(world.prefs().has("difficult"));
+    EXPECT_EQ(canvas.child(0).child(0).get<Text>().text(), "Hello new player.\nGo to bike shop first.");
+    const auto shows = [&](std::string_view hint) {
+        return canvas.childCount() > 0 &&
+               canvas.child(canvas.childCount() - 1).child(0).get<Text>().text() == hint;
+    };
+    EXPECT_TRUE(world.runUntil([&] { return shows("Powerful phones\nCan use High\nGraphic setting"); }, 8));
+}
+
+TEST(BikeSpawnReset, ACareerResetErasesAllButTheManualBoxAndOpensTheGarage) {
+    Content content;
+    content.addScene(0, "garage", [](Scene& scene) { scene.create("bikespawn").add<bikespawn>(); });
+    content.addScene(1, "ride", [](Scene& scene) { scene.create("bikespawn").add<bikespawn>(); });
+    TestWorld world{std::move(content)};
+    for (const bool manual : {false, true}) {
+        world.loadScene(1);
+        world.runFrames(1);
+        world.prefs().setInt("ismanual", manual ? 1 : 0);
+        world.prefs().setInt("coins", 500);
+        world.find("bikespawn").get<bikespawn>().resetcareer();
+        world.runFrames(2);
+        EXPECT_EQ(world.sceneIndex(), 0);
+        EXPECT_FALSE(world.prefs().has("coins"));
+        EXPECT_EQ(world.prefs().has("ismanual"), manual);
+    }
 }
 
 } // namespace
