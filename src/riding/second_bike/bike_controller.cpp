@@ -96,7 +96,8 @@ Operations BikeController::operations() const {
 void BikeController::update() {
     if (!ready)
         return;
-    if (pitch() <= kScrapingPitch && pitch() >= crashAngle03 && !hyppasi && !crashed)
+    // The plate clatters as the bike goes over, and while it lies there.
+    if (pitch() <= kScrapingPitch && pitch() >= crashAngle03 && !hyppasi)
         sound1->soitalicence();
 
     const float tilt = cameraa.get<gyro>().gyropower;
@@ -180,7 +181,7 @@ void BikeController::standUp() {
 }
 
 void BikeController::checkForCrash() {
-    if (isFallen() && !hyppasi && !touchtoramp)
+    if (isFallen() && !hyppasi && !touchtoramp) // in every step, so that it stays limp while it lies there
         crash();
     if (crashed)
         coll_rearWheel->motorTorque = 0;
@@ -198,16 +199,18 @@ void BikeController::nollaa() {
     world().rooms().setScore(0);
 }
 
+/// A wall or a car makes it as limp as a fall does: its centre of mass lies below the ground, and would
+/// keep a crashed bike standing.
 void BikeController::crash() {
     if (ismultiplayer)
         return nollaa(); // the rider stays on, and the score starts again
-    if (std::exchange(crashed, true))
-        return;
     m_body->setDrag(kCrashedDrag);
     m_body->setAngularDrag(kCrashedAngularDrag);
     CoM.setLocalPosition({0, CoMWhenCrahsed, 0});
     applyCentre();
     cameraa.get<BikeCamera>().ready = false;
+    if (std::exchange(crashed, true))
+        return;
     find("gamemenu").setLocalPosition({}).child(0).setActive(false); // there is no ride left to resume
     warnOfSteepness(false);
     if (distanceCounter* meter = distanceCounter::ofRun(world()))
@@ -222,7 +225,7 @@ void BikeController::hitObstacle(Object obstacle) {
 }
 
 void BikeController::onTriggerEnter(Object other) {
-    if (!ready || crashed)
+    if (!ready)
         return;
     if (other.name() == "este")
         hitObstacle(other);

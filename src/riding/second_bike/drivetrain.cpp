@@ -134,12 +134,14 @@ void BikeController::applyRearBrake() {
 
 void BikeController::steer() {
     float& angle = coll_frontWheel->steerAngle;
-    angle = 0;
     if (!crashed && !isFrontWheelInAir) {
         angle = valueAt(wheelbarRestrictCurve, bikeSpeed) * kallistusarvo;
     } else if (!crashed && std::abs(kallistusarvo) > kAirSteersFromTilt) {
         angle = kallistusarvo * kAirSteerAngle;
         turn({0, kallistusarvo * kAirYaw, 0});
+    } else {
+        angle = 0;
+        return; // the bars stay as they were
     }
     const Quat fork = coll_frontWheel->object().rotation();
     steeringWheel.setRotation(fork * euler(0, angle, fork.z)); // a trace of the fork's own turn as its roll

@@ -96,6 +96,7 @@ void BikeSkid::fixedUpdate() {
     const WheelHit* rear = bike.coll_rearWheel->groundHit();
     const bool spins = rear && rear->ground.tag() == "Grass" && bike.kaasuvoima > 0 &&
                        bike.bikeSpeed > kSkidsAbove && bike.bikeSpeed < kSpinsBelow;
+    // One mark a step, as a second one on the same spot would point nowhere; and the dust ends with the skid.
     if (spins || (rear && rearSlides(bike)))
         scuff(rear->point, rear->ground.tag() == "Street");
     else

@@ -50,6 +50,9 @@ void showDistance(Text& text, float metres) {
 
 } // namespace
 
+// A crash pays what was ridden until then, though no wheel has come down. A crashed bike lies with its
+// wheels off the ground, and the slide would otherwise count on as a trick and be paid, or set a record,
+// when it is stood up again.
 void BikeController::trackEndo() {
     if (isBackWheelInAir && !hyppasi && !crashed) {
         takarengasoliylhaal = true;
@@ -58,7 +61,7 @@ void BikeController::trackEndo() {
             showDistance(*currentwheelie, mytime2);
     } else if (takarengasoliylhaal && (!isBackWheelInAir || crashed)) {
         takarengasoliylhaal = false;
-        if (asfaltilla)
+        if (asfaltilla && !isBackWheelInAir)
             sound1->soitarengas();
         if (mytime2 > kPaidAbove) {
             keepRecord(mytime2, myrecord2, keys::endoRecord, keys::endoRecordBike);
@@ -82,7 +85,7 @@ void BikeController::trackWheelie() {
         showGrade(*currentwheelie, mytime);
     } else if (eturengasoliylhaal && (!isFrontWheelInAir || crashed)) {
         eturengasoliylhaal = false;
-        if (asfaltilla)
+        if (asfaltilla && !isFrontWheelInAir)
             sound1->soitarengas();
         if (mytime > kPaidAbove) {
             prefs().setFloat(keys::totalWheelies, prefs().getFloat(keys::totalWheelies) + mytime / 1000);

@@ -53,8 +53,11 @@ void BikeController::feelGround(Object ground) {
 
 void BikeController::poseSuspension() const {
     const Object front = coll_frontWheel->object().child(0), rear = coll_rearWheel->object().child(0);
-    const float swing = isSmall() && !wheelie ? kSmallSwingarmPitch : rear.localPosition().y * 100 - 8;
-    rearPendulumn.setLocalEulerAngles({swing, 0, 0});
+    if (isSmall() && !wheelie)
+        rearPendulumn.setLocalEulerAngles({kSmallSwingarmPitch, 0, 0});
+    else
+        rearPendulumn.setLocalEulerAngles(rearPendulumn.localEulerAngles() * Vec3(0, 1, 1) +
+                                          Vec3(rear.localPosition().y * 100 - 8, 0, 0));
 
     // The fork is raked, so its wheel moves back as it rises.
     Vec3 fork = suspensionFront_down.localPosition();

@@ -1,6 +1,8 @@
+#include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "riding/second_bike/bike_controller.h"
 #include "riding/second_bike/feedback.h"
+#include "riding/sound_player.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 
@@ -63,6 +65,18 @@ TEST_F(SecondBikeRules, TheRevCounterTurnsFrom140DegreesAtRestToMinus60At12000) 
     ASSERT_GT(revs, 3000);
     ground.runFrames(1);
     EXPECT_NEAR(deltaAngle(0, needle.localEulerAngles().z), 140 - 200 * bike().EngineRPM / 12000, 2);
+}
+
+/// The crash pays the endo that was riding, with no sound of a tyre coming down to drown the plate.
+TEST_F(SecondBikeRules, ThePlateClattersAsTheBikeGoesOver) {
+    start();
+    ground.runSeconds(1);
+    AudioSource& player = ground.find("sound1").get<AudioSource>();
+    const ClipPtr clatter = ground.find("sound1").get<sound1>().licenceplate;
+    bike().object().setPose({bike().object().position() + kUp, euler(75, 0, 0)});
+    ASSERT_TRUE(ground.runUntil([&] { return bike().crashed; }, 0.1f));
+    player.stop();
+    EXPECT_TRUE(ground.runUntil([&] { return player.isPlaying(clatter); }, 0.2f));
 }
 
 /// The bike takes the wheelie track for a room's ride, as the room scenes do.
