@@ -98,6 +98,7 @@ void WheelSkidmarks::fixedUpdate() {
     constexpr float kTyreMarkerHeight = 0.2f;
     constexpr float kStepsAhead = 2; // the hit is a step old, and the bike is drawn up to a step on
     const WheelHit* hit = wheel_col->groundHit();
+    // A tyre in the air has no ground to mark, and its strip ends there.
     if (!skidmarks || !skidCaller || !skidCaller->suttaa || !hit) {
         lastSkidmark = {-1, -1};
         return;
