@@ -67,16 +67,23 @@ TEST_F(SecondBikeRules, TheRevCounterTurnsFrom140DegreesAtRestToMinus60At12000) 
     EXPECT_NEAR(deltaAngle(0, needle.localEulerAngles().z), 140 - 200 * bike().EngineRPM / 12000, 2);
 }
 
-/// The crash pays the endo that was riding, with no sound of a tyre coming down to drown the plate.
-TEST_F(SecondBikeRules, ThePlateClattersAsTheBikeGoesOver) {
+TEST_F(SecondBikeRules, AFallenBikesPlateClattersAndItStaysLimpWhileItLiesOver) {
     start();
     ground.runSeconds(1);
     AudioSource& player = ground.find("sound1").get<AudioSource>();
     const ClipPtr clatter = ground.find("sound1").get<sound1>().licenceplate;
+    player.stop();
     bike().object().setPose({bike().object().position() + kUp, euler(75, 0, 0)});
     ASSERT_TRUE(ground.runUntil([&] { return bike().crashed; }, 0.1f));
     player.stop();
     EXPECT_TRUE(ground.runUntil([&] { return player.isPlaying(clatter); }, 0.2f));
+
+    // It stays limp while it lies over, whatever the rider asks of it.
+    bike().kaasuvoima = 1;
+    bike().wheelie = true;
+    ground.runSeconds(0.1f);
+    ASSERT_GE(bike().object().localEulerAngles().x, 60);
+    EXPECT_FLOAT_EQ(bike().m_body->angularDrag(), 0.01f);
 }
 
 /// The bike takes the wheelie track for a room's ride, as the room scenes do.
