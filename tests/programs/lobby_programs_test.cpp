@@ -175,7 +175,7 @@ TEST(LobbyProgramsLong, FourGamesRaceOnTheCircuitEachSeeingTheOtherThree) {
     const TemporaryFolder data, scripts;
     ServerProgram server(data.path());
     const Circuit circuit;
-    const std::string folder = scripts.path();
+    const std::string& folder = scripts.path();
 
     const std::string owner = racer(1, circuit, folder, R"(
 tap createroom
@@ -240,7 +240,7 @@ tap PlayerReadyButton
 TEST(LobbyProgramsLong, APoliceRiderInTheTownCatchesAMopedAndIsPaidOnce) {
     const TemporaryFolder data, scripts;
     ServerProgram server(data.path());
-    const std::string folder = scripts.path();
+    const std::string& folder = scripts.path();
     const auto opening = [](std::string_view name, int model) {
         return fmt::format(
             "pref myname text {}\npref newplayergarages int 1\npref mopo int {}\npref multitrackis int 0\n"
