@@ -95,9 +95,10 @@ void BikeCamera::newtargetONLINE() {
     cameraplace3 = target.descendant("cameraplace3");
     cameraplace4 = target.tryChild("cameraplace4");
     Switch = storedIndex(prefs(), keys::cameraMode, kModeCount);
-    // The saved mode's framing as well: the framing set up before the bike came is that of the first mode,
-    // and a close chase would otherwise follow from the far distance until the mode is switched.
-    frameMode();
+    // The saved mode as well, framing and head: the framing set up before the bike came is that of the first
+    // mode, a close chase would otherwise follow from the far distance until the mode is switched, and from
+    // the rider's eyes his own helmet would hang in the view.
+    takeUpMode();
     ready = true;
 }
 

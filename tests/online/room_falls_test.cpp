@@ -109,8 +109,8 @@ TEST_F(AloneInARoom, TheBikeLeavesItsSkidMarksAloneAndRemembersTheGrass) {
     EXPECT_TRUE(bike().isongrass) << "until the next drift off the grass";
 }
 
-/// Each rider's camera in the jump park's room: the first bike's rider saved the close chase, and the
-/// second's the on-board camera.
+/// Each rider's camera in the jump park's room: the first bike's rider saved the close chase, the second's
+/// the on-board camera, and the third's his own eyes, which must not look through his helmet.
 class RoomCameras : public RoomRace {};
 
 TEST_F(RoomCameras, TheOwnBikeTakesTheCameraAtOnceInTheSavedMode) {
@@ -119,7 +119,8 @@ TEST_F(RoomCameras, TheOwnBikeTakesTheCameraAtOnceInTheSavedMode) {
         int mode;
         float distance;
     };
-    constexpr Case kCases[] = {{1, BikeCamera::CloseChase, 2}, {10, BikeCamera::OnBoard, 6}};
+    constexpr Case kCases[] = {
+        {1, BikeCamera::CloseChase, 2}, {10, BikeCamera::OnBoard, 6}, {2, BikeCamera::HeadView, 6}};
     for (const Case& each : kCases)
         addPhone(each.model).world.prefs().setInt(keys::cameraMode, each.mode);
     gather("touchonline3");
@@ -134,6 +135,8 @@ TEST_F(RoomCameras, TheOwnBikeTakesTheCameraAtOnceInTheSavedMode) {
         EXPECT_EQ(camera.Switch, kCases[i].mode);
         EXPECT_EQ(camera.distance, kCases[i].distance);
         EXPECT_LT(distance(camera.object().position(), phone.bike().position()), 10);
+        EXPECT_EQ(phone.bike().descendant("Character1_Head").child(0).activeSelf(),
+                  kCases[i].mode != BikeCamera::HeadView);
     }
 }
 
