@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/world.h"
@@ -32,6 +33,9 @@ std::string storedText(const Prefs& prefs, std::string_view key) {
 
 /// The text on the object itself, or else the first one below it.
 std::string shownText(Object object) {
+    if (const auto* field =
+            object.tryGet<InputField>()) // what was typed, though the field shows only its end
+        return field->text();
     const std::vector<Text*> texts = object.getAllBelow<Text>();
     return (texts.empty() ? object.get<Text>() : *texts.front()).text();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/input_field.h"
 
 #include "platform/ui/drawing/overlay_painter.h"
+#include "platform/ui/text.h"
 #include "platform/world.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace kickstand {
 namespace {
 
 constexpr long kBlinkFrames = 32;
+constexpr std::string_view kCutMark = "\u2026"; ///< Before the shown end of a line too long for the field.
 
 /// Whether a byte of UTF-8 is the first of a character.
 bool startsCharacter(char byte) {
@@ -23,10 +25,23 @@ void InputField::setText(std::string_view text) {
         return;
     text_ = text;
     if (settings_.label)
-        settings_.label->setText(text_);
+        showTail();
     if (settings_.placeholder)
         settings_.placeholder.setActive(text_.empty());
     onValueChanged(text_);
+}
+
+/// A line longer than the field keeps its letters' size: the field shows its end, where the player types.
+void InputField::showTail() {
+    Text& label = *settings_.label;
+    std::string_view tail = text_;
+    label.setText(tail);
+    while (label.layout().fontSize < label.fontSize() && !tail.empty()) {
+        tail.remove_prefix(1);
+        while (!tail.empty() && !startsCharacter(tail.front()))
+            tail.remove_prefix(1);
+        label.setText(std::string(kCutMark) + std::string(tail));
+    }
 }
 
 void InputField::type(std::string_view typed) {

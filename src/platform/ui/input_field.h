@@ -35,6 +35,7 @@ private:
 
     void type(std::string_view typed);
     void eraseLast();
+    void showTail();
 
     InputFieldSettings settings_;
     std::string text_;

@@ -179,6 +179,22 @@ TEST_F(UiTest, AFieldTakesWholeCharactersAndSilencesTheKeys) {
     EXPECT_FALSE(world.input().wantsText);
 }
 
+TEST_F(UiTest, AFieldTooNarrowForItsLineShowsTheEndAtFullSize) {
+    Text& label =
+        canvas.addChild("typed", {0, 300, 0}).add<Text>(TextSettings{.fontSize = 24, .size = {200, 40}});
+    auto& field =
+        canvas.addChild("field").add<InputField>(InputFieldSettings{.label = label, .maxLength = 60});
+    tap({});
+    world.input().reportText("Anyone up for a lap around the harbour tonight?");
+    world.frame();
+    EXPECT_EQ(field.text(), "Anyone up for a lap around the harbour tonight?");
+    EXPECT_EQ(label.layout().fontSize, 24);
+    EXPECT_TRUE(label.text().starts_with("\u2026")) << label.text();
+    EXPECT_TRUE(label.text().ends_with("our tonight?")) << label.text();
+    field.setText("Hi");
+    EXPECT_EQ(label.text(), "Hi");
+}
+
 TEST_F(UiTest, TextIsKernedWrappedAndShrunkIntoItsBox) {
     const auto extent = [&](TextSettings settings) {
         return canvas.addChild("text").add<Text>(std::move(settings)).layout().extent;
