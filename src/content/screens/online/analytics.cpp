@@ -22,6 +22,13 @@ constexpr TrackedButton kTrackedButtons[] = {
     {"savecolor", &eventtracker::ostaapaintin},
     {"openshopmenu", &eventtracker::rahaosto1},
     {"openrankings", &eventtracker::rankinglistaan},
+    {"endoranking", &eventtracker::rankinglistaan2}, // the rankings open on the wheelie list
+    {"driftranking", &eventtracker::rankinglistaan2},
+    {"endlessranking", &eventtracker::rankinglistaan2},
+    {"restorecoins", &eventtracker::rahaosto2},
+    {"garagevideo", &eventtracker::rahaosto3ads},
+    {"garageads2", &eventtracker::rahaosto3ads},
+    {"doublecoins", &eventtracker::doublecoins},
     {"graphics", &eventtracker::shadows},
     {"applygearbox", &eventtracker::experttiin},
     {"restart", &eventtracker::restart},
