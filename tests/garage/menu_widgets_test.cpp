@@ -1,5 +1,6 @@
 #include "garage/menus/menu_widgets.h"
 #include "support/test_world.h"
+#include "test_garage.h"
 
 namespace kickstand {
 namespace {
@@ -40,6 +41,23 @@ TEST(MenuWidgets, ThePagerWrapsAtBothEnds) {
     EXPECT_EQ(world.scene().findAll("page"), std::vector({book.child(2)}));
     pager.OnClickLeftRight(true);
     EXPECT_EQ(world.scene().findAll("page"), std::vector({book.child(0)}));
+}
+
+TEST(MenuWidgets, TheBikeOnDisplayTurnsUntilAWindowOpensAndThenFacesTheWayItStood) {
+    TestGarage garage;
+    garage.own(1);
+    garage.enter();
+    const Object bike = garage.garage().displayBike();
+    const Vec3 before = bike.forward();
+    garage.runFrames(360); // half a degree a frame
+    EXPECT_TRUE(isNear(bike.forward(), -before));
+
+    garage.play("tap openbikesmenu");
+    garage.runFrames(1);
+    const Vec3 facing = euler(0, -90, 0) * kForward; // side on, as the garage puts it there
+    EXPECT_TRUE(isNear(bike.forward(), facing));
+    garage.runFrames(30);
+    EXPECT_TRUE(isNear(bike.forward(), facing)) << "it stays put behind the window";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "content/screens/garage/stat_bars.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
+#include "garage/menus/menu_widgets.h"
+#include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
 #include "shared/number_text.h"
@@ -49,11 +51,28 @@ public:
         const bool isCovered = std::ranges::any_of(windows_, [](auto window) { return window->isOpen(); });
         for (Object layer : layers)
             setShown(layer, !isCovered);
+        turnDisplayBike(isCovered);
         if (!isCovered)
             show(GarageBikeRecord::inUse(prefs()), garage().displayBike().tryGet<rendertiedot>());
     }
 
 private:
+    /// The bike on display turns on its stand while nothing covers it and no finger is down. An open window
+    /// finds it facing the way it was put there, which is the side that the window's view looks at.
+    void turnDisplayBike(bool isCovered) {
+        const Object bike = garage().displayBike();
+        if (!bike)
+            return;
+        auto* stand = bike.tryGet<renderpyoritys>();
+        if (!stand) {
+            stand = &bike.add<renderpyoritys>();
+            facing_ = bike.rotation();
+        }
+        stand->pyorii = !isCovered && world().input().touches().empty();
+        if (isCovered)
+            bike.setRotation(facing_);
+    }
+
     void show(const GarageBikeRecord& owned, const rendertiedot* shown) {
         setShown(ride, owned.hasBike());
         setShown(getBike, !owned.hasBike());
@@ -76,6 +95,7 @@ private:
     }
 
     std::vector<Ref<GarageWindow>> windows_;
+    Quat facing_; ///< Of the bike on display, as it was put there.
 };
 
 /// The shops write an empty balance as no text at all.
