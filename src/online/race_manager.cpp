@@ -1,6 +1,6 @@
 #include "online/race_manager.h"
 
-#include "bikebuild/shops/paint_menu.h"
+#include "garage/shops/paint_menu.h"
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

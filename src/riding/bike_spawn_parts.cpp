@@ -1,8 +1,8 @@
 #include "riding/bike_spawn.h"
 
-#include "bikebuild/part_levels.h"
 #include "garage/garage_controller.h"
 #include "platform/prefs/prefs.h"
+#include "riding/part_levels.h"
 #include "riding/skid_marks.h"
 
 namespace kickstand {

@@ -1,5 +1,5 @@
-#include "bikebuild/model_record.h"
 #include "garage/menus/sell_menu.h"
+#include "garage/model_record.h"
 #include "garage/test_garage.h"
 #include "platform/input/input.h"
 

@@ -1,6 +1,6 @@
-#include "bikebuild/model_record.h"
 #include "garage/menu_hub.h"
 #include "garage/menus/achievements.h"
+#include "garage/model_record.h"
 #include "garage/ride_buttons.h"
 #include "garage/test_garage.h"
 

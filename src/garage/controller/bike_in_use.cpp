@@ -1,6 +1,6 @@
 #include "garage/garage_controller.h"
 
-#include "bikebuild/model_record.h"
+#include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
 #include "riding/bike_spawn.h"
 #include "shared/number_text.h"

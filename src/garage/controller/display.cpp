@@ -1,7 +1,7 @@
 #include "garage/garage_controller.h"
 
-#include "bikebuild/model_record.h"
-#include "bikebuild/shops/paint_menu.h"
+#include "garage/model_record.h"
+#include "garage/shops/paint_menu.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"

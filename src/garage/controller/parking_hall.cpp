@@ -1,8 +1,8 @@
 #include "garage/garage_controller.h"
 
-#include "bikebuild/model_record.h"
-#include "bikebuild/part_levels.h"
-#include "bikebuild/shops/paint_menu.h"
+#include "garage/model_record.h"
+#include "garage/shops/paint_menu.h"
+#include "riding/part_levels.h"
 
 namespace kickstand {
 namespace {

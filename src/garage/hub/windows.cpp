@@ -1,8 +1,8 @@
 #include "garage/menu_hub.h"
 
-#include "bikebuild/model_record.h"
 #include "garage/garage_controller.h"
 #include "garage/menus/sell_menu.h"
+#include "garage/model_record.h"
 #include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"

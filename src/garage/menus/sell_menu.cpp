@@ -1,7 +1,7 @@
 #include "garage/menus/sell_menu.h"
 
-#include "bikebuild/model_record.h"
 #include "garage/garage_controller.h"
+#include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
 #include "shared/number_text.h"
 #include "shared/wallet.h"

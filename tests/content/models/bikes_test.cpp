@@ -1,4 +1,3 @@
-#include "bikebuild/part_levels.h"
 #include "content/models/bike/bike_model.h"
 #include "content/models/bike/catalogue.h"
 #include "content/models/bike/paints.h"
@@ -6,6 +5,7 @@
 #include "content/wiring/bike_dresser.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "riding/part_levels.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 

@@ -1,6 +1,5 @@
 #include "content/models/bike/bike_templates.h"
 
-#include "bikebuild/model_record.h"
 #include "content/models/bike/bike_model.h"
 #include "content/models/bike/catalogue.h"
 #include "content/models/bike/materials.h"
@@ -11,6 +10,7 @@
 #include "content/wiring/first_bike.h"
 #include "content/wiring/remote_bike.h"
 #include "content/wiring/second_bike.h"
+#include "garage/model_record.h"
 #include "online/race_bike.h"
 #include "platform/rooms/network_view.h"
 #include "platform/world.h"

@@ -1,10 +1,10 @@
 #include "content/screens/garage/home_screen.h"
 
-#include "bikebuild/model_record.h"
 #include "content/screens/garage/stat_bars.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
 #include "garage/menus/menu_widgets.h"
+#include "garage/model_record.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"

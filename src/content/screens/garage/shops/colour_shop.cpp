@@ -1,7 +1,7 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "bikebuild/shops/colour_shop.h"
 #include "content/models/bike/paints.h"
+#include "garage/shops/colour_shop.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
 #include "shared/children.h"

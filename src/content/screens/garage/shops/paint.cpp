@@ -1,11 +1,11 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "bikebuild/shops/paint_menu.h"
 #include "content/models/bike/paints.h"
 #include "content/wiring/bike_dresser.h"
 #include "garage/garage_controller.h"
 #include "garage/hub/stand_groups.h"
 #include "garage/menu_hub.h"
+#include "garage/shops/paint_menu.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
 #include "shared/number_text.h"

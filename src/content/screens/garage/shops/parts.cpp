@@ -1,9 +1,9 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "bikebuild/model_record.h"
-#include "bikebuild/shops/parts_menu.h"
 #include "content/screens/garage/stat_bars.h"
 #include "garage/menu_hub.h"
+#include "garage/model_record.h"
+#include "garage/shops/parts_menu.h"
 
 #include <algorithm>
 

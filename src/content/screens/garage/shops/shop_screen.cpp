@@ -1,10 +1,10 @@
 #include "content/screens/garage/shops/shop_screen.h"
 
-#include "bikebuild/model_record.h"
 #include "content/screens/garage/stat_bars.h"
 #include "content/wiring/bike_dresser.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
+#include "garage/model_record.h"
 #include "platform/world.h"
 
 namespace kickstand {

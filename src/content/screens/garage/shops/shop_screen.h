@@ -1,8 +1,8 @@
 // What the windows of the workshop's shops are made of.
 #pragma once
 
-#include "bikebuild/shops/shop_behaviour.h"
 #include "content/screens/garage/frame.h"
+#include "garage/shops/shop_behaviour.h"
 #include "shared/keys.h"
 
 namespace kickstand {

@@ -1,12 +1,12 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "bikebuild/shops/paint_menu.h"
 #include "content/models/bike/decals.h"
 #include "content/models/bike/paints.h"
 #include "content/wiring/bike_dresser.h"
 #include "content/worlds/garage/furniture.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
+#include "garage/shops/paint_menu.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world.h"

@@ -1,10 +1,10 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "bikebuild/model_record.h"
-#include "bikebuild/shops/tuning_shop.h"
 #include "content/wiring/bike_dresser.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
+#include "garage/model_record.h"
+#include "garage/shops/tuning_shop.h"
 #include "shared/stored.h"
 
 namespace kickstand {

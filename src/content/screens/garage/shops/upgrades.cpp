@@ -1,7 +1,7 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "bikebuild/model_record.h"
-#include "bikebuild/shops/upgrades.h"
+#include "garage/model_record.h"
+#include "garage/shops/upgrades.h"
 #include "platform/prefs/prefs.h"
 
 namespace kickstand {

@@ -1,7 +1,7 @@
 #include "content/screens/garage/windows/windows.h"
 
-#include "bikebuild/shops/paint_menu.h"
 #include "content/screens/garage/shops/shops.h"
+#include "garage/shops/paint_menu.h"
 
 namespace kickstand {
 

@@ -1,9 +1,9 @@
 #include "content/screens/garage/windows/windows.h"
 
-#include "bikebuild/model_record.h"
 #include "content/screens/garage/stat_bars.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
+#include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
 
 #include <optional>

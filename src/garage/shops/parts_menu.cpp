@@ -1,6 +1,6 @@
-#include "bikebuild/shops/parts_menu.h"
+#include "garage/shops/parts_menu.h"
 
-#include "bikebuild/model_record.h"
+#include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
 #include "riding/sound_player.h"

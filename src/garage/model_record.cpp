@@ -1,4 +1,4 @@
-#include "bikebuild/model_record.h"
+#include "garage/model_record.h"
 
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"

@@ -1,7 +1,7 @@
-#include "bikebuild/shops/upgrades.h"
+#include "garage/shops/upgrades.h"
 
-#include "bikebuild/model_record.h"
 #include "garage/garage_controller.h"
+#include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
 #include "riding/sound_player.h"
 #include "shared/number_text.h"

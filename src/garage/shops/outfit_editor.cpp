@@ -1,4 +1,4 @@
-#include "bikebuild/shops/outfit_editor.h"
+#include "garage/shops/outfit_editor.h"
 
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"

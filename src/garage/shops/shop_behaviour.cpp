@@ -1,4 +1,4 @@
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
 
 #include "garage/garage_controller.h"
 #include "platform/ui/text.h"

@@ -1,7 +1,7 @@
 // The tuning shop: a stage for each performance part, previewed on the display bike and then confirmed.
 #pragma once
 
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
 #include "platform/ui/image.h"
 #include "shared/keys.h"
 

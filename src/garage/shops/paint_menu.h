@@ -1,7 +1,7 @@
 // The paint menu: four areas of the bike in use, saved together for one price.
 #pragma once
 
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
 #include "platform/render/material.h"
 #include "platform/ui/image.h"
 

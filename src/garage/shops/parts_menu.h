@@ -1,8 +1,8 @@
 // The parts menu: a level for each of six visual parts, all bought in one purchase.
 #pragma once
 
-#include "bikebuild/part_levels.h"
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
+#include "riding/part_levels.h"
 
 #include <array>
 #include <optional>

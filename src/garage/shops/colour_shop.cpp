@@ -1,4 +1,4 @@
-#include "bikebuild/shops/colour_shop.h"
+#include "garage/shops/colour_shop.h"
 
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"

@@ -1,7 +1,7 @@
 // The colour shop: three areas whose colours are kept for each model, and priced by model and colour.
 #pragma once
 
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
 #include "platform/render/material.h"
 
 #include <array>

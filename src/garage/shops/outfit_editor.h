@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
 #include "platform/render/material.h"
 
 namespace kickstand {

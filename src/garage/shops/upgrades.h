@@ -1,7 +1,7 @@
 // The levelled upgrades, and the tune slider.
 #pragma once
 
-#include "bikebuild/shops/shop_behaviour.h"
+#include "garage/shops/shop_behaviour.h"
 
 namespace kickstand {
 

@@ -1,4 +1,4 @@
-#include "bikebuild/shops/paint_menu.h"
+#include "garage/shops/paint_menu.h"
 
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
