@@ -63,8 +63,8 @@ public:
     /// A second later, hooks up the skid marks and shows the ridden bike's part levels.
     Sequence changeparts3();
 
-    /// Show part levels on the garage's copy.
-    void changeparts2();
+    /// Show part levels on the garage's copy. The garage passes the model on display.
+    void changeparts2(int model);
     void changepartsmenu();
     void colorize();
 

@@ -1,6 +1,5 @@
 #include "riding/bike_spawn.h"
 
-#include "garage/garage_controller.h"
 #include "platform/prefs/prefs.h"
 #include "riding/part_levels.h"
 #include "riding/skid_marks.h"
@@ -43,8 +42,7 @@ void bikespawn::showPartLevels() {
         alignRearWheel(find(wheel), find("takarenkaanpaikka"));
 }
 
-void bikespawn::changeparts2() {
-    const int model = find<rendercamera>("renderplace").mopo;
+void bikespawn::changeparts2(int model) {
     if (const int exhaust = storedLevel(model, PartCategory::Exhaust); exhaust >= 2)
         showPartLevel(find("putkenpaikka1"), exhaust, kHighestGarageLevel);
     showRimLevel(find("WheelBack1"), find("WheelFront1"), storedLevel(model, PartCategory::Rim),

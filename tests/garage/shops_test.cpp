@@ -311,7 +311,7 @@ TEST_F(Shops, TheOlderSwitchShowsTheFirstThreeLevels) {
     enter();
     prefs().setInt("5exhaust", 3);
     prefs().setInt("5rim", 4);
-    find("bikespawn").get<bikespawn>().changeparts2();
+    find("bikespawn").get<bikespawn>().changeparts2(garage().mopo);
     EXPECT_EQ(std::tuple(shownChild("putkenpaikka1"), shownChild("WheelFront1")), std::tuple(2, 0));
 }
 
