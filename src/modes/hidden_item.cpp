@@ -16,7 +16,8 @@ constexpr Vec3 kSpinPerStep{0, 1, 0};
 } // namespace
 
 Operations hiddenitem::operations() const {
-    static constexpr Operation table[] = {operation<&hiddenitem::findparts>("findparts")};
+    static constexpr Operation table[] = {operation<&hiddenitem::findparts>("findparts"),
+                                          operation<&hiddenitem::koskee>("koskee")};
     return table;
 }
 

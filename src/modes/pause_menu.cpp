@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "riding/bike_camera.h"
 #include "riding/bike_spawn.h"
+#include "riding/ride_rules.h"
 #include "riding/sound_player.h"
 #include "shared/scenes.h"
 

@@ -27,7 +27,8 @@ void taxiplace::start() {
 }
 
 Operations taxiplace::operations() const {
-    static constexpr Operation table[] = {operation<&taxiplace::nytt>("nytt")};
+    static constexpr Operation table[] = {operation<&taxiplace::nytt>("nytt"),
+                                          operation<&taxiplace::otakyytiin>("otakyytiin")};
     return table;
 }
 
@@ -70,22 +71,14 @@ void taxiplace::lateUpdate() {
         arrow.lookAt({taxigoal.position().x, object().position().y, taxigoal.position().z});
 }
 
+Operations taxigoal::operations() const {
+    static constexpr Operation table[] = {operation<&taxigoal::viemaaliin>("viemaaliin")};
+    return table;
+}
+
 void taxigoal::viemaaliin() {
     object().setPosition(kOutOfReach);
     object().child(0).setActive(false);
-}
-
-bool abandonFare(Scene& scene) {
-    auto* stand = scene.tryFind("taxiplace").tryGet<taxiplace>();
-    if (!stand)
-        return false;
-    stand->kyydissa = false;
-    for (Object sign : {scene.tryFind("Main Camera").tryChild(2), scene.tryFind("taxigoal").tryChild(0)}) {
-        if (!sign)
-            return false;
-        sign.setActive(false);
-    }
-    return true;
 }
 
 void kyytilainen::onCollisionEnter2D(Object) {

@@ -2,19 +2,17 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "riding/ride_rules.h"
 
 #include <array>
 
 namespace kickstand {
 
-class Scene;
-
 /// The stand, on the trigger "taxiplace".
-class taxiplace : public Behaviour {
+class taxiplace : public TaxiStand {
 public:
-    Template kyytilainen;  ///< The passenger.
-    bool kyydissa = false; ///< "On board": a fare is under way.
-    Object arrow;          ///< Is turned to point its z axis at the goal.
+    Template kyytilainen; ///< The passenger.
+    Object arrow;         ///< Is turned to point its z axis at the goal.
     Object taxigoal;
     std::array<Object, 8> taksimaalit; ///< "Taxi goals": where a fare may lead.
 
@@ -42,10 +40,9 @@ class taxigoal : public Behaviour {
 public:
     /// "Bring to the goal": the goal is put out of reach.
     void viemaaliin();
-};
 
-/// Frees the stand, and hides the arrow and the goal's marker. False in a scene without a taxi.
-bool abandonFare(Scene& scene);
+    Operations operations() const override;
+};
 
 /// The passenger of a bike made of 2D bodies, who falls off at the first touch.
 class kyytilainen : public Behaviour {

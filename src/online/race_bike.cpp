@@ -43,10 +43,6 @@ Vec3 gridPlace(int number) {
 
 } // namespace
 
-bool ridesInRoom(const Behaviour& bike) {
-    return isOnlineRideScene(bike.world().sceneIndex()) && bike.object().tryGet<NetworkView>();
-}
-
 Operations RaceBike::operations() const {
     static constexpr Operation table[] = {
         remoteOperation<RaceBike, &RaceBike::startracee>("startracee"),

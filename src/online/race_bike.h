@@ -3,29 +3,13 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "riding/room_ride.h"
 
 namespace kickstand {
 
 class BikeControl;
 class BikeController;
 class NetworkView;
-class World;
-
-/// The figures of `NetworkView::values` on a bike. The owner's copy writes them every frame, so the rules
-/// can read them from any copy.
-enum BikeValue : int {
-    Speed,   ///< The game's speed figure.
-    Wheelie, ///< Degrees of the front wheel's lift.
-    Endo,    ///< Degrees of the rear wheel's lift.
-    Lean,    ///< Degrees, positive to the left.
-    Steer,   ///< The handlebar's angle in degrees, positive to the left.
-    Spin,    ///< The wheels' turns a second.
-};
-
-/// The police bikes.
-constexpr bool isPoliceModel(int model) {
-    return model == 26 || model == 27;
-}
 
 /// On every copy of a bike in a room scene. Each remote call reaches all copies, and only the one that this
 /// phone owns acts on most of them.
@@ -74,8 +58,5 @@ private:
     Ref<BikeController> second_;
     bool heldOnGrid_ = false; ///< From the place on the grid to the end of the countdown.
 };
-
-/// Each of the riding Parts' online branches asks this: whether the bike rides inside a room.
-bool ridesInRoom(const Behaviour& bike);
 
 } // namespace kickstand

@@ -43,10 +43,6 @@ bool facesForward(int scene) {
     return scene == SceneIndex::WheelieTrack || scene == kGridScene || scene == kJumpParkScene;
 }
 
-RaceManager* managerOf(World& world) {
-    return world.scene().tryFind("GameManager").tryGet<RaceManager>();
-}
-
 /// The bikes that take part, in the order that the scene finds them: the riders, then the police.
 std::vector<Object> startingBikes(Scene& scene) {
     std::vector<Object> bikes = scene.findTagged("player");
@@ -153,21 +149,6 @@ void sendmessage::sendnow() {
     manager.mymessage = viestiaa;
     manager.laitaviesti();
     input.setText("");
-}
-
-void announce(World& world, const std::string& message) {
-    if (RaceManager* manager = managerOf(world)) {
-        manager->mymessage = message;
-        manager->laitaviesti();
-    }
-}
-
-void addRoomScore(World& world, int points) {
-    world.rooms().addScore(points);
-}
-
-void clearRoomScore(World& world) {
-    world.rooms().setScore(0);
 }
 
 } // namespace kickstand

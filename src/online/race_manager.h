@@ -2,24 +2,22 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "riding/room_ride.h"
 
 namespace kickstand {
-
-class World;
 
 /// The scene's game manager, on "GameManager". It spawns the local player's bike into the room, keeps the
 /// player's status line ("myname: message", which every other player sees as this player's nickname), and
 /// takes everyone back to the lobby when a rider leaves.
-class RaceManager : public Behaviour {
+class RaceManager : public StatusLine {
 public:
-    int moponumero = 0;           ///< The local bike's model, read from "mopo" at the spawn.
-    std::string mymessage = "ee"; ///< The status message: write it, then call `laitaviesti`.
+    int moponumero = 0; ///< The local bike's model, read from "mopo" at the spawn.
 
     void start() override;
     Operations operations() const override;
 
     /// "Put the message": the nickname becomes the player's name and `mymessage`.
-    void laitaviesti();
+    void laitaviesti() override;
 
     /// Spawns the local bike into the room; outside a room it does nothing.
     void StartGame();
@@ -48,14 +46,5 @@ public:
 
     void sendnow();
 };
-
-/// Puts the message on the local player's status line. Outside a room scene it does nothing.
-void announce(World& world, const std::string& message);
-
-/// Adds to the local player's room score. Outside a room it does nothing.
-void addRoomScore(World& world, int points);
-
-/// The local player's room score goes back to 0.
-void clearRoomScore(World& world);
 
 } // namespace kickstand

@@ -1,5 +1,4 @@
 // The rider's part in the ride's menu: the end of the run, and the Escape pause.
-#include "modes/taxi.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs/prefs.h"
@@ -9,6 +8,7 @@
 #include "riding/bike_camera.h"
 #include "riding/bike_control.h"
 #include "riding/bike_spawn.h"
+#include "riding/ride_rules.h"
 #include "riding/turbo_sound.h"
 #include "shared/scenes.h"
 #include "shared/wallet.h"

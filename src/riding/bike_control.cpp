@@ -1,8 +1,8 @@
 #include "riding/bike_control.h"
 
-#include "online/race_bike.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
+#include "riding/room_ride.h"
 #include "riding/sound_player.h"
 
 namespace kickstand {

@@ -10,9 +10,9 @@ namespace kickstand {
 class Image;
 class Rigidbody;
 class Slider;
+class ScoreLap;
 class Text;
 class bikespawn;
-class driftmaali;
 class gyro;
 class sound1;
 struct WheelHit;
@@ -225,7 +225,7 @@ private:
     Ref<class sound1> sound1;
     Ref<class bikespawn> bikespawn;
     Ref<gyro> cameraa;
-    Ref<driftmaali> driftmaalia; ///< The lap line of the drift track or the wheelie track.
+    Ref<ScoreLap> driftmaalia; ///< The lap line of the drift track or the wheelie track.
     Ref<Text> currentwheelie;
     Ref<Slider> wheelieslider;
     Ref<Image> rautasliderimage; ///< The wheelie bar's gauge.

@@ -1,9 +1,9 @@
 #include "riding/bike_spawn.h"
 
-#include "modes/laps/score_lap.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "riding/popups.h"
+#include "riding/ride_rules.h"
 #include "shared/number_text.h"
 
 namespace kickstand {
@@ -46,14 +46,14 @@ void bikespawn::spawncoins() {
 }
 
 void bikespawn::spawndrifttext() {
-    const driftmaali& lap = find<driftmaali>("driftmaali");
+    const ScoreLap& lap = find<ScoreLap>("driftmaali");
     const std::string result =
         "Time penalty: " + wholeText(lap.timePenalty()) + "\nTotal score: " + wholeText(lap.totalscore());
     showPopup(kReward, result).mytime = -200;
 }
 
 void bikespawn::spawndrifttext2() {
-    showPopup(kReward, "Time : " + tenthsText(find<driftmaali>("driftmaali").time)).mytime = -200;
+    showPopup(kReward, "Time : " + tenthsText(find<ScoreLap>("driftmaali").time)).mytime = -200;
 }
 
 void bikespawn::spawncoinslap() {

@@ -36,6 +36,11 @@ void driftmaali::update() {
                                      (iswheelie ? "" : "\nScore: " + wholeText(score)));
 }
 
+Operations driftmaali::operations() const {
+    static constexpr Operation table[] = {operation<&driftmaali::startrace>("startrace")};
+    return table;
+}
+
 float driftmaali::timePenalty() const {
     return kPenaltyPerSecond * time;
 }

@@ -1,29 +1,25 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "riding/ride_rules.h"
 
 namespace kickstand {
 
 /// "Drift finish": the lap line of the drift track, where a lap scores its drift points less a penalty for
 /// its time, and of the wheelie track, where a lap is only timed.
-class driftmaali : public Behaviour {
+class driftmaali : public ScoreLap {
 public:
     static constexpr float kNoWheelieRecord = 666;
 
     Object timetext;
 
-    float time = 0;   ///< Seconds of this lap.
-    float score = 0;  ///< Drift points of this lap, which the bike adds.
     float record = 0; ///< The best total, or the best time on the wheelie track.
     int checkpoint = 1;
     bool running = false;
     bool iswheelie = false;
 
-    float timePenalty() const;
-    float totalscore() const { return score - timePenalty(); }
-
-    /// A third checkpoint ends the lap, as the line does.
-    void checkpointnow();
+    float timePenalty() const override;
+    void checkpointnow() override;
 
     /// The bike crosses the line. The next lap begins at once, but not after a finished wheelie lap.
     void startrace();
@@ -35,6 +31,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void update() override;
+    Operations operations() const override;
 
 private:
     void finishDriftLap();

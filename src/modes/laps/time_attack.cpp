@@ -47,7 +47,13 @@ void erasePose(Prefs& prefs, int track, int index) {
 } // namespace
 
 Operations timeattack::operations() const {
-    static constexpr Operation table[] = {operation<&timeattack::findparts>("findparts")};
+    static constexpr Operation table[] = {operation<&timeattack::findparts>("findparts"),
+                                          operation<&timeattack::startrace>("startrace")};
+    return table;
+}
+
+Operations checkpoints::operations() const {
+    static constexpr Operation table[] = {operation<&checkpoints::hitnow>("hitnow")};
     return table;
 }
 

@@ -58,6 +58,8 @@ private:
 class checkpoints : public Behaviour {
 public:
     void hitnow() { find<timeattack>("maali").checkpointnow(); }
+
+    Operations operations() const override;
 };
 
 } // namespace kickstand

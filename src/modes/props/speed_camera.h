@@ -1,18 +1,17 @@
 #pragma once
 
 #include "platform/core/behaviour.h"
+#include "riding/ride_rules.h"
 
 namespace kickstand {
 
 /// The speed camera, on the trigger "nopeuskamera". Child 0 is its flash.
-class nopeuskamera : public Behaviour {
+class nopeuskamera : public SpeedCamera {
 public:
-    float speedis = 0; ///< The bike writes its speed here before it asks for the photo.
-
     Operations operations() const override;
 
     /// "Take a photo": the shutter, the flash, and the speed in a popup.
-    void otakuva();
+    void otakuva() override;
 
     /// "Open the photo big". It pauses the ride, and hides the canvas's first child.
     void avaakuvaisoksi();

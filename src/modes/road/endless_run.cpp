@@ -38,7 +38,8 @@ void distanceCounter::start() {
 }
 
 Operations distanceCounter::operations() const {
-    static constexpr Operation table[] = {operation<&distanceCounter::findparts>("findparts")};
+    static constexpr Operation table[] = {operation<&distanceCounter::findparts>("findparts"),
+                                          operation<&distanceCounter::tarkastaenkka>("tarkastaenkka")};
     return table;
 }
 

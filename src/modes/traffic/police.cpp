@@ -1,6 +1,5 @@
 #include "modes/traffic/police.h"
 
-#include "online/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/light.h"
@@ -9,6 +8,7 @@
 #include "platform/rooms/rooms.h"
 #include "platform/world.h"
 #include "riding/bike_control.h"
+#include "riding/room_ride.h"
 #include "shared/keys.h"
 
 namespace kickstand {

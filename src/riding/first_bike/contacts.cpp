@@ -1,12 +1,4 @@
 // What a BikeControl does about the things that it touches.
-#include "modes/hidden_item.h"
-#include "modes/laps/score_lap.h"
-#include "modes/laps/time_attack.h"
-#include "modes/props/speed_camera.h"
-#include "modes/road/endless_run.h"
-#include "modes/taxi.h"
-#include "online/race_bike.h"
-#include "online/race_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
@@ -16,6 +8,8 @@
 #include "riding/bike_animation.h"
 #include "riding/bike_control.h"
 #include "riding/bike_spawn.h"
+#include "riding/ride_rules.h"
+#include "riding/room_ride.h"
 #include "riding/sound_player.h"
 #include "shared/scenes.h"
 #include "shared/stored.h"
@@ -88,20 +82,20 @@ void BikeControl::onTriggerEnter(Object other) {
     // Only the first rule that applies is followed. Names come before tags.
     static constexpr TriggerRule kRules[] = {
         {.name = "checkpoint", .then = [](BikeControl& bike, Object gate) { bike.passCheckpoint(gate); }},
-        {.name = "maali", .then = [](BikeControl&, Object line) { line.get<timeattack>().startrace(); }},
+        {.name = "maali", .then = [](BikeControl&, Object line) { line.send("startrace"); }},
         {.name = "driftmaali", .then = [](BikeControl& bike, Object line) { bike.crossScoreLine(line); }},
         {.name = "nopeuskamera",
          .when = [](const BikeControl& bike) { return bike.speed > kPhotographedAbove || bike.Wheelie > 1; },
          .then =
              [](BikeControl& bike, Object trigger) {
-                 nopeuskamera& camera = trigger.get<nopeuskamera>();
+                 SpeedCamera& camera = trigger.get<SpeedCamera>();
                  camera.speedis = bike.speed;
                  camera.otakuva();
              }},
         {.name = "multikohde", .then = [](BikeControl& bike, Object target) { bike.reachTarget(target); }},
         {.name = "multikohde(Clone)",
          .then = [](BikeControl& bike, Object target) { bike.reachTarget(target); }},
-        {.tag = "hiddenitem", .then = [](BikeControl&, Object item) { item.get<hiddenitem>().koskee(); }},
+        {.tag = "hiddenitem", .then = [](BikeControl&, Object item) { item.send("koskee"); }},
         {.tag = "nearwall", .then = [](BikeControl& bike, Object) { bike.nearwall = true; }},
         {.tag = "este",
          .then =
@@ -195,14 +189,13 @@ void BikeControl::startOverInRoom(bool& trickUnderWay, float& distance) {
 
 void BikeControl::throwRider() {
     find<BikeAnimation>("Player").kaatuunytt();
-    if (distanceCounter* meter = distanceCounter::ofRun(world()))
-        meter->tarkastaenkka();
+    endEndlessRun(world());
 }
 
 void BikeControl::pickUpPassenger(Object stand) {
     bikespawn->makeloading();
     find("Main Camera").child(2).setActive(true);
-    stand.get<taxiplace>().otakyytiin();
+    stand.send("otakyytiin");
     kyydissa = true;
     wheeliearvo += kPassengerWheelie;
     grip += kPassengerGrip;
@@ -211,8 +204,8 @@ void BikeControl::pickUpPassenger(Object stand) {
 void BikeControl::deliverPassenger(Object goal) {
     bikespawn->makeloading();
     find("Main Camera").child(2).setActive(false);
-    goal.get<taxigoal>().viemaaliin();
-    kyydissa = find<taxiplace>("taxiplace").kyydissa = false;
+    goal.send("viemaaliin");
+    kyydissa = find<TaxiStand>("taxiplace").kyydissa = false;
     CoinWallet(prefs()).add(kFareCoins);
     bikespawn->spawnkuljetus();
     wheeliearvo -= kPassengerWheelie;
@@ -254,7 +247,7 @@ void BikeControl::returnToStart() {
 void BikeControl::reachTarget(Object target) {
     CoinWallet(prefs()).add(kTargetCoins);
     bikespawn->spawncheckpoint();
-    target.get<taxiplace>().otakyytiin();
+    target.send("otakyytiin");
     if (ridesInRoom(*this))
         addRoomScore(world(), kTargetCoins);
 }
@@ -265,13 +258,13 @@ void BikeControl::passCheckpoint(Object checkpoint) {
     if (driftmaalia)
         driftmaalia->checkpointnow();
     else
-        checkpoint.get<checkpoints>().hitnow();
+        checkpoint.send("hitnow");
 }
 
 void BikeControl::crossScoreLine(Object line) {
     if (suttaa)
         driftmaalia->score += takeDriftPoints();
-    line.get<driftmaali>().startrace();
+    line.send("startrace");
 }
 
 void BikeControl::finishCourse() {

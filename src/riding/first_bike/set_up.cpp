@@ -1,6 +1,4 @@
 // What a BikeControl does as its bike is made, and as the ride starts.
-#include "modes/laps/score_lap.h"
-#include "online/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
@@ -14,6 +12,8 @@
 #include "riding/bike_control.h"
 #include "riding/bike_spawn.h"
 #include "riding/gyro.h"
+#include "riding/ride_rules.h"
+#include "riding/room_ride.h"
 #include "riding/skid_marks.h"
 #include "riding/sound_player.h"
 #include "shared/scenes.h"
@@ -148,7 +148,7 @@ void BikeControl::bindScene() {
     sound1 = find<class sound1>("sound1");
     bikespawn = find<class bikespawn>("bikespawn");
     cameraa = find<gyro>("Main Camera");
-    driftmaalia = tryFind<driftmaali>("driftmaali");
+    driftmaalia = tryFind<ScoreLap>("driftmaali");
     currentwheelie = find<Text>("current wheelie");
     wheelieslider = find<Slider>("wheelieslider");
     rautasliderimage = find<Image>("Fillrauta");

@@ -1,10 +1,10 @@
 // What each wheel of a BikeControl shows, sounds like and learns from the ground under it.
-#include "online/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"
 #include "platform/render/particles.h"
 #include "riding/bike_control.h"
+#include "riding/room_ride.h"
 #include "riding/skid_marks.h"
 #include "shared/keys.h"
 

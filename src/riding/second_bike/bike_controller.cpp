@@ -1,7 +1,5 @@
 #include "riding/second_bike/bike_controller.h"
 
-#include "modes/hidden_item.h"
-#include "modes/road/endless_run.h"
 #include "platform/prefs/prefs.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/rooms.h"
@@ -10,6 +8,7 @@
 #include "riding/bike_camera.h"
 #include "riding/bike_spawn.h"
 #include "riding/gyro.h"
+#include "riding/ride_rules.h"
 #include "riding/second_bike/control_hub.h"
 #include "riding/second_bike/feedback.h"
 #include "riding/sound_player.h"
@@ -213,8 +212,7 @@ void BikeController::crash() {
         return;
     find("gamemenu").setLocalPosition({}).child(0).setActive(false); // there is no ride left to resume
     warnOfSteepness(false);
-    if (distanceCounter* meter = distanceCounter::ofRun(world()))
-        meter->tarkastaenkka();
+    endEndlessRun(world());
 }
 
 /// A wall, a fence or a river: a fall offline, and in a room a stop, or a swim back to the start.
@@ -232,7 +230,7 @@ void BikeController::onTriggerEnter(Object other) {
     if (other.tag() == "ramppipiste")
         pay(kRampPointCoins, kRampPointCoins);
     else if (other.tag() == "hiddenitem")
-        other.get<hiddenitem>().koskee();
+        other.send("koskee");
 }
 
 void BikeController::onDestroy() {

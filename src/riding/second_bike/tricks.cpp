@@ -1,10 +1,10 @@
 // The coins and records that a BikeController's tricks earn.
-#include "online/race_manager.h"
 #include "platform/prefs/prefs.h"
 #include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "riding/bike_spawn.h"
+#include "riding/room_ride.h"
 #include "riding/second_bike/bike_controller.h"
 #include "riding/sound_player.h"
 #include "shared/number_text.h"
