@@ -4,11 +4,12 @@ cmake_minimum_required(VERSION 3.25)
 set(rank_platform 0)
 set(rank_shared 1)
 set(rank_server 1)
-foreach(folder riding modes garage online)
-    set(rank_${folder} 2)
-endforeach()
-set(rank_content 3)
-set(rank_app 4)
+set(rank_riding 2)
+set(rank_modes 3)
+set(rank_garage 4)
+set(rank_online 5)
+set(rank_content 6)
+set(rank_app 7)
 
 set(open_to_all "^([a-z_]+|(glm|fmt|nlohmann)/.*)$") # the standard library, glm, fmt and JSON
 
