@@ -3,6 +3,7 @@
 #include "content/models/bike/materials.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "riding/bike_animation.h"
 #include "shared/layers.h"
 
 namespace kickstand {
@@ -46,6 +47,12 @@ BikeLinkage::BikeLinkage(const BikeRig& rig, const LinkageSettings& settings)
       frontAxleRest_(rig.axleFront.localPosition()), rearAxleRest_(rig.axleBack.localPosition()),
       shockFoot_(
           rig.swingarm.inverseTransformPoint(rig.shock.position() + rig.shock.forward() * rig.shockLength)) {}
+
+void BikeLinkage::awake() {
+    footMarker_ = rig_.mainBody2.addChild("ShockFoot");
+    footMarker_.setPosition(rig_.swingarm.transformPoint(shockFoot_));
+    rig_.shock.add<RearLookAt>().target = footMarker_;
+}
 
 void BikeLinkage::lateUpdate() {
     const float height = groundShadow();
@@ -103,10 +110,11 @@ void BikeLinkage::followRearAxle() const {
     const Vec3 axle = body.inverseTransformPoint(rig_.axleBack.position());
     rig_.swingarm.setLocalEulerAngles({riseOf(axle - pivot) - riseOf(rearAxleRest_ - pivot), 0, 0});
 
-    const Vec3 reach =
-        body.inverseTransformPoint(rig_.swingarm.transformPoint(shockFoot_)) - rig_.shock.localPosition();
+    footMarker_.setLocalPosition(body.inverseTransformPoint(rig_.swingarm.transformPoint(shockFoot_)));
+    const Vec3 reach = footMarker_.localPosition() - rig_.shock.localPosition();
+    if (!rig_.shock.get<RearLookAt>().toimii)
+        rig_.shock.setLocalRotation(lookRotation(reach));
     const Vec3 scale = rig_.shock.localScale();
-    rig_.shock.setLocalRotation(lookRotation(reach, kForward));
     rig_.shock.setLocalScale({scale.x, scale.y, scale.x * length(reach) / rig_.shockLength});
 }
 

@@ -16,11 +16,14 @@ struct LinkageSettings {
 
 /// Keeps a ridden bike in one piece, for the eye alone. The physics turns the body about the rear axle and
 /// lets the wheels hang far below it; this leans it on its tyres instead, holds the wheels within their
-/// travel, and makes the swingarm, the shock, the speedometer and the blob shadow follow.
+/// travel, and makes the swingarm, the shock, the speedometer and the blob shadow follow. The shock is
+/// turned by a `RearLookAt` towards the foot that this moves with the swingarm, and by this itself in the
+/// rides where that rests.
 class BikeLinkage : public Behaviour {
 public:
     BikeLinkage(const BikeRig& rig, const LinkageSettings& settings);
 
+    void awake() override;
     void lateUpdate() override;
 
 private:
@@ -41,7 +44,8 @@ private:
 
     // At rest, each in its parent's space.
     Vec3 bodyRest_, frontAxleRest_, rearAxleRest_;
-    Vec3 shockFoot_; ///< In the swingarm's space.
+    Vec3 shockFoot_;    ///< In the swingarm's space.
+    Object footMarker_; ///< "ShockFoot", beside the shock, where its lower eye meets the swingarm.
 
     /// The ground found by the last look, whose plane stands in for it for a few frames.
     std::optional<RayHit> ground_;

@@ -5,6 +5,7 @@
 #include "content/wiring/bike_dresser.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "riding/bike_animation.h"
 #include "riding/part_levels.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
@@ -137,6 +138,25 @@ TEST(BikeLinkage, TheWheelsStayOnTheRoadInALeanAndOnTheBikeInAWheelie) {
     EXPECT_NEAR(distance(ride.find("Steer").position(), ride.find("AxleFront").position()),
                 forkLength + rest.travel, 0.01f);
     EXPECT_TRUE(isNear(ride.find("takarenkaanpaikka").position(), ride.find("WheelBack").position(), 0.02f));
+}
+
+TEST(BikeLinkage, TheShockKeepsHoldOfTheSwingarmWhereverItsLookAtRests) {
+    // The look-at turns it in the town and rests on the wheelie track, where the linkage turns it instead.
+    for (const auto& [scene, looks] :
+         {std::pair(SceneIndex::Town, true), {SceneIndex::WheelieTrack, false}}) {
+        SCOPED_TRACE(scene);
+        ProvingGround ride;
+        ride.start(scene);
+        const Object shock = ride.find("iskarinpaikka"), foot = ride.find("ShockFoot");
+        EXPECT_EQ(shock.get<RearLookAt>().toimii, looks);
+        const Vec3 footOnArm = ride.find("chassisparent").inverseTransformPoint(foot.position());
+
+        ride.play("hold Accel\nuntil bike:speed > 15 6\nrelease Accel\nmove mopo 0 1.5 0 90\nwait 0.3");
+        const float swing = ride.find("chassisparent").localEulerAngles().x;
+        EXPECT_GT(std::min(swing, 360 - swing), 2); // the wheel hangs
+        EXPECT_TRUE(isNear(ride.find("chassisparent").inverseTransformPoint(foot.position()), footOnArm));
+        EXPECT_GT(dot(shock.forward(), normalized(foot.position() - shock.position())), 0.9999f);
+    }
 }
 
 } // namespace
