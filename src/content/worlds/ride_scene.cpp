@@ -69,6 +69,7 @@ void buildRide(Scene& scene, const RideSettings& settings) {
     addSun(scene, settings);
 
     addSoundPlayer(scene);
+    addSoundPlayer(scene, "sound3");
     addTurboSound(scene);
     addMusic(scene);
 
@@ -78,6 +79,9 @@ void buildRide(Scene& scene, const RideSettings& settings) {
         .add<BoxCollider>(BoxColliderSettings{.size = kResetZoneSize});
 
     addSkidMarks(scene);
+    // Where what breaks off a bike is left lying.
+    scene.create("Bottom");
+    scene.create("Bottom2");
     addSpawner(scene, settings);
     const Object canvas = buildRideScreen(scene);
     addGameScenario(scene);

@@ -278,6 +278,11 @@ private:
         rig_.rightFoot = addAt(body, "rightleg", layout_.peg);
         rig_.leftFoot = addAt(body, "leftleg", opposite(layout_.peg));
         rig_.passengerSeat = addAt(body, "kyytilaisenpaikka", inSpace(layout_.pillion), euler(0, -90, 0));
+        if (const Assembly& lamp = shapes_->tailLamp; !lamp.lamp.indices.empty()) {
+            rig_.tailLight = addAt(body, "TailLight", shapes_->tailLampPlace).setLocalScale(Vec3(scale_));
+            drawDetail(rig_.tailLight.addChild("Chrome"), lamp.chrome, materials_.chrome);
+            drawDetail(rig_.tailLight.addChild("Lamps"), lamp.lamp, materials_.lamp);
+        }
 
         root.addChild("cameraplace4", {0, 0.35f, -1 - model_.wheelbase / 2});
         rig_.shadow = root.addChild("Shadow", {0, 0.01f, 0}).setTag("varjo");

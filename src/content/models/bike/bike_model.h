@@ -21,7 +21,8 @@
 //  |     |- putkenpaikka [0-4] exhaust stage, putkenpaikka1 [0-4] exhaust level, tuli
 //  |     |- iskarinpaikka [0-4] shock level, nitronpaikka [0-4] nitro level, turbonpaikka [0-1] turbo level
 //  |     |- Intake [0-4], takarauta [0-4] wheelie bar, turbo2 (factory turbos only)
-//  |     `- rightleg, leftleg, kyytilaisenpaikka
+//  |     |- rightleg, leftleg, kyytilaisenpaikka
+//  |     `- TailLight              at the lamp's middle, on bikes whose lamp is bolted to the mudguard
 //  |- cameraplace4
 //  |- Shadow (varjo)
 //  |- NameTag                      empty; the second physics behaviour hides it offline
@@ -50,6 +51,7 @@ struct BikeRig {
     Object shock;                 ///< "iskarinpaikka", on the shock's upper eye with its z towards the lower.
     Object needle;                ///< Turns about its z; negative is clockwise to the rider.
     Object exhaustOutlet;         ///< "tuli", the flame's holder, with its z along the gases.
+    Object tailLight;             ///< Absent where the lamp is part of the bodywork.
     Object shadow;
 
     /// In the middle of each grip and on top of each peg, with the bike's axes.

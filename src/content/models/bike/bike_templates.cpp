@@ -10,6 +10,7 @@
 #include "content/wiring/first_bike.h"
 #include "content/wiring/remote_bike.h"
 #include "content/wiring/second_bike.h"
+#include "content/wiring/tail_light.h"
 #include "garage/model_record.h"
 #include "online/race_bike.h"
 #include "platform/rooms/network_view.h"
@@ -32,6 +33,7 @@ void equipForRiding(const BikeRig& rig, const BikeModel& model) {
         addRider(rig);
     }
     rig.root.add<BikeLinkage>(rig, linkage);
+    fitTailLight(rig);
 }
 
 void addModelRecord(Object root, const BikeModel& model) {

@@ -30,8 +30,8 @@ void addRoundHeadlamp(Assembly& to, Vec2 centre, float radius);
 /// A pair of indicators, the right one at `place`.
 void addIndicators(Assembly& to, Vec3 place);
 
-/// A lamp for the top of a mudguard.
-void addTailLamp(Assembly& to, Vec2 centre);
+/// A lamp for the top of a mudguard. It is a piece of its own, which can break off.
+void addTailLamp(BikeDraft& bike, Vec2 centre);
 
 /// A number plate that hangs from `from` down to `centre`.
 void addNumberPlate(Assembly& to, Vec2 from, Vec2 centre);

@@ -118,7 +118,7 @@ void addRearEnd(BikeDraft& bike) {
                                              .halfWidth = layout.rear.width / 2 + 0.025f,
                                              .skirt = full ? 0.13f : 0.07f}));
     const Vec2 tail = fromSide(layout.rearAxle()) + bearing(glm::max(end + 10, -58.0f)) * (radius + 0.025f);
-    addTailLamp(body, tail - Vec2(0.03f, 0));
+    addTailLamp(bike, tail - Vec2(0.03f, 0));
     addNumberPlate(body, tail, tail - Vec2(0.11f, 0.09f));
     if (full)
         addSaddlebags(bike);

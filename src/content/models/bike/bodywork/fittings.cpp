@@ -34,13 +34,12 @@ void addIndicators(Assembly& to, Vec3 place) {
                     .mirror());
 }
 
-void addTailLamp(Assembly& to, Vec2 centre) {
-    to.chrome.add(bevelledBox({0.095f, 0.055f, 0.07f}, 0.015f)
-                      .move(inSpace(centre + Vec2(0.03f, 0)))
-                      .paint(tones::chrome));
-    to.lamp.add(bevelledBox({0.085f, 0.045f, 0.03f}, 0.012f)
-                    .move(inSpace(centre - Vec2(0.008f, 0)))
-                    .paint(tones::tailLamp));
+void addTailLamp(BikeDraft& bike, Vec2 centre) {
+    bike.tailLampPlace = inSpace(centre);
+    bike.tailLamp.chrome.add(
+        bevelledBox({0.095f, 0.055f, 0.07f}, 0.015f).move(inSpace({0.03f, 0})).paint(tones::chrome));
+    bike.tailLamp.lamp.add(
+        bevelledBox({0.085f, 0.045f, 0.03f}, 0.012f).move(inSpace({-0.008f, 0})).paint(tones::tailLamp));
 }
 
 void addNumberPlate(Assembly& to, Vec2 from, Vec2 centre) {

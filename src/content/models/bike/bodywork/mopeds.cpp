@@ -70,7 +70,7 @@ void addCommuterBody(BikeDraft& bike) {
     body.accent.add(
         plate(roundOutline({{-0.14f, 0.42f}, {-0.72f, 0.43f}, {-0.72f, 0.365f}, {-0.14f, 0.36f}}, 0.04f, 2),
               0.048f, 0.022f));
-    addTailLamp(body, {-0.93f, 0.57f});
+    addTailLamp(bike, {-0.93f, 0.57f});
     addNumberPlate(body, {-0.94f, 0.5f}, {-1.0f, 0.44f});
     addIndicators(body, {0.11f, 0.57f, -0.89f});
     bike.mudguard.accent = fender(
@@ -142,7 +142,7 @@ void drawPicnicBike(BikeDraft& bike) {
     body.chrome.add(fender(layout.rearAxle(),
                            {.radius = 0.32f, .from = -62, .to = 45, .halfWidth = 0.085f, .skirt = 0.04f})
                         .paint(tones::chrome));
-    addTailLamp(body, {-0.8f, 0.53f});
+    addTailLamp(bike, {-0.8f, 0.53f});
     addIndicators(body, {0.13f, 0.53f, -0.76f});
     bike.mudguard.accent = fender(
         layout.frontAxle(), {.radius = 0.3f, .from = -70, .to = 45, .halfWidth = 0.075f, .skirt = 0.04f});

@@ -53,7 +53,7 @@ void addCafeBody(BikeDraft& bike) {
     addSaddle(bike, {rib(-0.17f, 0.74f, 0.81f, 0.08f), rib(-0.3f, 0.735f, 0.815f, 0.125f),
                      rib(-0.46f, 0.735f, 0.82f, 0.125f), rib(-0.52f, 0.735f, 0.87f, 0.11f)});
     body.accent.add(panel(ellipse({0.115f, 0.08f}, 14), 0.105f, 0.02f).move({0, 0.62f, -0.33f}).mirror());
-    addTailLamp(body, {-0.85f, 0.72f});
+    addTailLamp(bike, {-0.85f, 0.72f});
 
     bike.cockpit.body.add(barrel({0, 0.85f, 0.48f}, {0, 0.83f, 0.66f},
                                  {{0, 0.1f}, {0.15f, 0}, {0.145f, 0.4f}, {0.12f, 0.78f}, {0.085f, 1}}, {14}));

@@ -85,7 +85,7 @@ void drawClassicScooter(BikeDraft& bike) {
     addSaddle(bike, {rib(-0.07f, 0.7f, 0.74f, 0.04f), rib(-0.13f, 0.69f, 0.79f, 0.11f),
                      rib(-0.3f, 0.7f, 0.8f, 0.15f), rib(-0.5f, 0.7f, 0.815f, 0.14f),
                      rib(-0.72f, 0.68f, 0.81f, 0.12f), rib(-0.78f, 0.68f, 0.74f, 0.07f)});
-    addTailLamp(body, {-0.95f, 0.585f});
+    addTailLamp(bike, {-0.95f, 0.585f});
     addNumberPlate(body, {-0.95f, 0.46f}, {-1.0f, 0.39f});
 
     bike.cockpit.body.add(headset(layout, RibShape::Round));

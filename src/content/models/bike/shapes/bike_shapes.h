@@ -43,6 +43,11 @@ struct BikeShapes {
     Variants exhausts, exhaustTips, intakes, nitros, wheelieBars;
     Shape turbo; ///< About its own middle, which goes at `turboPlace`.
     Vec3 turboPlace;
+
+    /// A lamp bolted to the mudguard, which a wheelie can knock off. About its own middle, which goes at
+    /// `tailLampPlace`; empty where the lamp is part of the bodywork.
+    Assembly tailLamp;
+    Vec3 tailLampPlace;
 };
 
 /// A model on the drawing board: what each assembly reads, and the shapes that it adds to.
