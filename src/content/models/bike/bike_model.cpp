@@ -241,7 +241,7 @@ private:
 
         const Vec3 eye = layout_.shockTop * Vec3(0, 1, 1);
         rig_.shock = addAt(rig_.mainBody2, "iskarinpaikka", eye,
-                           lookRotation(layout_.shockBottom() - layout_.shockTop, kForward));
+                           lookRotation(layout_.shockBottom() - layout_.shockTop));
         addVariants(rig_.shock.setLocalScale(Vec3(scale_)), shapes_->shocks, materials_.satin);
     }
 
