@@ -3,8 +3,8 @@
 #include "garage/garage_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
+#include "riding/spawn/bike_spawn.h"
 
 namespace kickstand {
 

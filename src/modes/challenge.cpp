@@ -5,7 +5,7 @@
 #include "platform/world.h"
 #include "riding/bike_animation.h"
 #include "riding/bike_control.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/keys.h"
 #include "shared/scenes.h"
 

@@ -1,7 +1,7 @@
 #include "modes/hidden_item.h"
 
 #include "platform/prefs/prefs.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/stored.h"
 #include "shared/wallet.h"
 

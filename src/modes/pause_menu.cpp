@@ -10,10 +10,10 @@
 #include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
-#include "riding/bike_spawn.h"
+#include "riding/camera/bike_camera.h"
 #include "riding/ride_rules.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/scenes.h"
 
 namespace kickstand {

@@ -3,7 +3,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/rooms/network_view.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 
 namespace kickstand {

@@ -5,7 +5,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 
 namespace kickstand {

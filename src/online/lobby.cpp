@@ -6,7 +6,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/keys.h"
 #include "shared/scenes.h"
 

@@ -9,7 +9,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui.h"
 #include "platform/world.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/service_settings.h"
 #include "shared/stored.h"
 

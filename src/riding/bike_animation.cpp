@@ -8,7 +8,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "riding/bike_control.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/number_text.h"
 #include "shared/scenes.h"
 

@@ -3,7 +3,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/slider.h"
 #include "riding/room_ride.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 
 namespace kickstand {
 

@@ -3,8 +3,8 @@
 #include "platform/physics2d/body2d.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/scenes.h"
 #include "shared/wallet.h"
 

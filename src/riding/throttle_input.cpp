@@ -3,8 +3,8 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "riding/bike_camera.h"
 #include "riding/bike_control.h"
+#include "riding/camera/bike_camera.h"
 #include "shared/keys.h"
 
 namespace kickstand {

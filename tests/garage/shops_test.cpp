@@ -8,7 +8,7 @@
 #include "garage/test_garage.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 namespace kickstand {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "drive/driver.h"
 #include "platform/physics/wheel_collider.h"
-#include "riding/follow_camera.h"
+#include "riding/camera/follow_camera.h"
 #include "shared/scenes.h"
 #include "support/test_world.h"
 

@@ -4,7 +4,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics2d/body2d.h"
 #include "platform/render/mesh_renderer.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "support/test_world.h"
 

@@ -4,8 +4,8 @@
 #include "platform/physics2d/body2d.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
-#include "riding/popups.h"
+#include "riding/spawn/bike_spawn.h"
+#include "riding/spawn/popups.h"
 #include "shared/scenes.h"
 #include "support/test_world.h"
 

@@ -3,8 +3,8 @@
 #include "content/screens/widgets.h"
 #include "content/wiring/garage_window.h"
 #include "platform/world.h"
-#include "riding/bike_spawn.h"
-#include "riding/popups.h"
+#include "riding/spawn/bike_spawn.h"
+#include "riding/spawn/popups.h"
 #include "shared/scenes.h"
 
 namespace kickstand {

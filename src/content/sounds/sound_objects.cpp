@@ -4,9 +4,9 @@
 #include "content/sounds/tunes.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
-#include "riding/music.h"
-#include "riding/sound_player.h"
-#include "riding/turbo_sound.h"
+#include "riding/sound/music.h"
+#include "riding/sound/sound_player.h"
+#include "riding/sound/turbo_sound.h"
 
 namespace kickstand {
 

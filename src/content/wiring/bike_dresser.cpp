@@ -10,7 +10,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world.h"
-#include "riding/part_levels.h"
+#include "riding/spawn/part_levels.h"
 #include "shared/children.h"
 #include "shared/stored.h"
 

@@ -3,7 +3,7 @@
 #include "modes/countdowns.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 namespace kickstand {
 

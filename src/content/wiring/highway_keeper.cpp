@@ -4,7 +4,7 @@
 #include "modes/props/decorations.h"
 #include "modes/traffic/cars.h"
 #include "riding/bike_control.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "content/screens/theme.h"
 #include "platform/ui/image.h"
-#include "riding/popups.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
+#include "riding/spawn/popups.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
 

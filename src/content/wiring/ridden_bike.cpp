@@ -2,8 +2,8 @@
 
 #include "platform/core/scene.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
 #include "riding/bike_control.h"
+#include "riding/camera/bike_camera.h"
 #include "riding/second_bike/bike_controller.h"
 #include "riding/second_bike/control_hub.h"
 #include "riding/second_bike/feedback.h"

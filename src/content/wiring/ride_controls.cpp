@@ -2,7 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 
 namespace kickstand {
 

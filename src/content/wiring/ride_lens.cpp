@@ -1,7 +1,7 @@
 #include "content/wiring/ride_lens.h"
 
 #include "platform/render/camera.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 
 namespace kickstand {
 

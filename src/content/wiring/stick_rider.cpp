@@ -1,7 +1,7 @@
 #include "content/wiring/stick_rider.h"
 
 #include "platform/world.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 #include "riding/second_bike/bike_controller.h"
 #include "riding/second_bike/cam_switcher.h"
 #include "riding/second_bike/control_hub.h"

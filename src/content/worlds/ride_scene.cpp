@@ -15,9 +15,9 @@
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
-#include "riding/bike_spawn.h"
-#include "riding/gyro.h"
+#include "riding/camera/bike_camera.h"
+#include "riding/camera/gyro.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/scenes.h"
 
 namespace kickstand {

@@ -2,7 +2,7 @@
 
 #include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/number_text.h"
 #include "shared/scenes.h"
 #include "shared/stored.h"

@@ -6,7 +6,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/children.h"
 #include "shared/number_text.h"
 #include "shared/stored.h"

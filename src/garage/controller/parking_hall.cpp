@@ -2,7 +2,7 @@
 
 #include "garage/model_record.h"
 #include "garage/shops/paint_menu.h"
-#include "riding/part_levels.h"
+#include "riding/spawn/part_levels.h"
 
 namespace kickstand {
 namespace {

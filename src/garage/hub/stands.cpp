@@ -3,7 +3,7 @@
 #include "garage/garage_controller.h"
 #include "garage/hub/stand_groups.h"
 #include "platform/prefs/prefs.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/stored.h"
 
 namespace kickstand {

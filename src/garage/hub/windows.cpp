@@ -6,7 +6,7 @@
 #include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/number_text.h"
 #include "shared/scenes.h"
 

@@ -3,7 +3,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "shared/number_text.h"
 #include "shared/wallet.h"

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "shared/scenes.h"
 

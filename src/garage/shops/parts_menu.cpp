@@ -3,7 +3,7 @@
 #include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/button.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 
 #include <numeric>
 

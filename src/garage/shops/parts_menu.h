@@ -2,7 +2,7 @@
 #pragma once
 
 #include "garage/shops/shop_behaviour.h"
-#include "riding/part_levels.h"
+#include "riding/spawn/part_levels.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "garage/garage_controller.h"
 #include "platform/ui/text.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/number_text.h"
 #include "shared/wallet.h"
 

@@ -3,7 +3,7 @@
 #include "garage/garage_controller.h"
 #include "garage/model_record.h"
 #include "platform/prefs/prefs.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/children.h"
 #include "shared/number_text.h"
 #include "shared/stored.h"

@@ -2,7 +2,7 @@
 
 #include "platform/prefs/prefs.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/number_text.h"
 #include "shared/scenes.h"
 #include "shared/stored.h"

@@ -1,7 +1,7 @@
 #include "modes/props/speed_camera.h"
 
-#include "riding/bike_spawn.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/number_text.h"
 
 namespace kickstand {

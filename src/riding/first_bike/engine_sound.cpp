@@ -4,7 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/particles.h"
 #include "riding/bike_control.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 
 namespace kickstand {
 

@@ -3,7 +3,7 @@
 #include "platform/physics/wheel_collider.h"
 #include "platform/ui/text.h"
 #include "riding/bike_control.h"
-#include "riding/gyro.h"
+#include "riding/camera/gyro.h"
 #include "shared/keys.h"
 
 namespace kickstand {

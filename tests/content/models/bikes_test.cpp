@@ -6,7 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "riding/bike_animation.h"
-#include "riding/part_levels.h"
+#include "riding/spawn/part_levels.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 

@@ -4,7 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "support/test_world.h"
 
 #include <fmt/core.h>

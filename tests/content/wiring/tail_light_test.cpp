@@ -5,8 +5,8 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "riding/bike_spawn.h"
-#include "riding/popups.h"
+#include "riding/spawn/bike_spawn.h"
+#include "riding/spawn/popups.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 

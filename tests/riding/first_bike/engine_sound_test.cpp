@@ -1,5 +1,5 @@
 #include "platform/audio/audio_source.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 

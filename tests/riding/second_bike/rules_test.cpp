@@ -2,7 +2,7 @@
 #include "platform/physics/rigidbody.h"
 #include "riding/second_bike/bike_controller.h"
 #include "riding/second_bike/feedback.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "support/proving_ground.h"
 

@@ -1,7 +1,7 @@
 #include "content/models/rider/head_view.h"
 
 #include "platform/render/mesh_renderer.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 
 namespace kickstand {
 

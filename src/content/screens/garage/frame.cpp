@@ -3,7 +3,7 @@
 #include "garage/menu_hub.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 
 #include <algorithm>
 

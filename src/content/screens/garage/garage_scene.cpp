@@ -10,7 +10,7 @@
 #include "garage/garage_controller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 namespace kickstand {
 namespace {

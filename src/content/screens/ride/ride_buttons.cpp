@@ -6,7 +6,7 @@
 #include "garage/menu_hub.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 #include "riding/throttle_input.h"
 
 namespace kickstand {

@@ -5,7 +5,7 @@
 #include "garage/menu_hub.h"
 #include "garage/settings.h"
 #include "modes/pause_menu.h"
-#include "riding/mute_button.h"
+#include "riding/sound/mute_button.h"
 #include "riding/throttle_input.h"
 
 namespace kickstand {

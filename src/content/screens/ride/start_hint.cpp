@@ -2,7 +2,7 @@
 
 #include "content/screens/widgets.h"
 #include "platform/core/scene.h"
-#include "riding/popups.h"
+#include "riding/spawn/popups.h"
 
 namespace kickstand {
 

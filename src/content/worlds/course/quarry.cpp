@@ -15,7 +15,7 @@
 #include "platform/kit/texture_kit.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 #include "shared/keys.h"
 #include "shared/stored.h"
 

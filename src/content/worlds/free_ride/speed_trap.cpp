@@ -8,7 +8,7 @@
 #include "platform/render/light.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/world.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/layers.h"
 
 namespace kickstand::free_ride {

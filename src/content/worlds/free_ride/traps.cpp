@@ -9,7 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/world.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/layers.h"
 
 namespace kickstand::free_ride {

@@ -12,7 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/control.h"
 #include "platform/world.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 #include "riding/second_bike/cam_switcher.h"
 #include "riding/second_bike/rider_input.h"
 #include "shared/keys.h"

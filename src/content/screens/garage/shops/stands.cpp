@@ -10,7 +10,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/world.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/stored.h"
 
 namespace kickstand {

@@ -6,8 +6,8 @@
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
-#include "riding/bike_spawn.h"
-#include "riding/mute_button.h"
+#include "riding/sound/mute_button.h"
+#include "riding/spawn/bike_spawn.h"
 #include "riding/throttle_input.h"
 
 namespace kickstand {

@@ -1,8 +1,8 @@
 #include "content/sounds/sound_objects.h"
 #include "platform/audio/audio.h"
-#include "riding/music.h"
-#include "riding/mute_button.h"
-#include "riding/sound_player.h"
+#include "riding/sound/music.h"
+#include "riding/sound/mute_button.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "support/test_world.h"
 

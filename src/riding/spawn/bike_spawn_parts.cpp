@@ -1,8 +1,8 @@
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 #include "platform/prefs/prefs.h"
-#include "riding/part_levels.h"
 #include "riding/skid_marks.h"
+#include "riding/spawn/part_levels.h"
 
 namespace kickstand {
 

@@ -1,8 +1,8 @@
-#include "riding/turbo_sound.h"
+#include "riding/sound/turbo_sound.h"
 
 #include "content/sounds/sound_objects.h"
 #include "riding/bike_control.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 #include "support/test_world.h"
 

@@ -1,4 +1,4 @@
-#include "riding/part_levels.h"
+#include "riding/spawn/part_levels.h"
 
 #include "shared/children.h"
 #include "shared/keys.h"

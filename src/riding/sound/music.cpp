@@ -1,4 +1,4 @@
-#include "riding/music.h"
+#include "riding/sound/music.h"
 
 #include "platform/audio/audio_source.h"
 #include "platform/prefs/prefs.h"

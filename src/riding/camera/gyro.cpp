@@ -1,4 +1,4 @@
-#include "riding/gyro.h"
+#include "riding/camera/gyro.h"
 
 #include "platform/input/input.h"
 #include "platform/world.h"

@@ -1,9 +1,9 @@
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 #include "platform/ui/text.h"
 #include "platform/world.h"
-#include "riding/popups.h"
 #include "riding/ride_rules.h"
+#include "riding/spawn/popups.h"
 #include "shared/number_text.h"
 
 namespace kickstand {

@@ -1,4 +1,4 @@
-#include "riding/popups.h"
+#include "riding/spawn/popups.h"
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"

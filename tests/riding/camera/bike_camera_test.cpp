@@ -1,4 +1,4 @@
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 
 #include "platform/physics/rigidbody.h"
 #include "shared/keys.h"

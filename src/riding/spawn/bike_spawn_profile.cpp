@@ -1,9 +1,9 @@
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 #include "platform/prefs/prefs.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "riding/popups.h"
+#include "riding/spawn/popups.h"
 #include "shared/scenes.h"
 
 namespace kickstand {

@@ -1,4 +1,4 @@
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 #include "content/screens/popups.h"
 #include "platform/ui/canvas.h"

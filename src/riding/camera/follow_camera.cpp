@@ -1,4 +1,4 @@
-#include "riding/follow_camera.h"
+#include "riding/camera/follow_camera.h"
 
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"

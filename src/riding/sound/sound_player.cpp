@@ -1,4 +1,4 @@
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 
 #include "platform/audio/audio.h"
 #include "platform/prefs/prefs.h"

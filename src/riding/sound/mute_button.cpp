@@ -1,7 +1,7 @@
-#include "riding/mute_button.h"
+#include "riding/sound/mute_button.h"
 
 #include "platform/prefs/prefs.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/keys.h"
 
 namespace kickstand {

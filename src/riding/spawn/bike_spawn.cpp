@@ -1,7 +1,7 @@
-#include "riding/bike_spawn.h"
+#include "riding/spawn/bike_spawn.h"
 
 #include "platform/prefs/prefs.h"
-#include "riding/bike_camera.h"
+#include "riding/camera/bike_camera.h"
 #include "shared/scenes.h"
 #include "shared/stored.h"
 

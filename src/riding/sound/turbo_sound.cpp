@@ -1,7 +1,7 @@
-#include "riding/turbo_sound.h"
+#include "riding/sound/turbo_sound.h"
 
 #include "riding/bike_control.h"
-#include "riding/sound_player.h"
+#include "riding/sound/sound_player.h"
 #include "shared/stored.h"
 
 namespace kickstand {
