@@ -1,7 +1,7 @@
 #include "bench.h"
 
 #include "content/game_content.h"
-#include "content/wiring/autopilot.h"
+#include "content/wiring/ride/autopilot.h"
 #include "drive/driver.h"
 #include "modes/road/endless_run.h"
 #include "platform/core/scene.h"

@@ -1,6 +1,6 @@
 #include "drive/driver.h"
 
-#include "content/wiring/autopilot.h"
+#include "content/wiring/ride/autopilot.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"

@@ -1,7 +1,7 @@
 #include "content/screens/popups.h"
 
 #include "content/screens/widgets.h"
-#include "content/wiring/garage_window.h"
+#include "content/wiring/garage/garage_window.h"
 #include "platform/world.h"
 #include "riding/spawn/bike_spawn.h"
 #include "riding/spawn/popups.h"

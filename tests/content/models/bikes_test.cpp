@@ -2,7 +2,7 @@
 #include "content/models/bike/catalogue.h"
 #include "content/models/bike/paints.h"
 #include "content/sounds/engines.h"
-#include "content/wiring/bike_dresser.h"
+#include "content/wiring/bike/bike_dresser.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "riding/bike_animation.h"

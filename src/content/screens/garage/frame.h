@@ -2,7 +2,7 @@
 #pragma once
 
 #include "content/screens/widgets.h"
-#include "content/wiring/garage_window.h"
+#include "content/wiring/garage/garage_window.h"
 
 namespace kickstand {
 

@@ -5,7 +5,7 @@
 #include "content/screens/online/online_screens.h"
 #include "content/screens/popups.h"
 #include "content/sounds/sound_objects.h"
-#include "content/wiring/pivot_guide.h"
+#include "content/wiring/ride/pivot_guide.h"
 #include "content/worlds/garage/garage_rooms.h"
 #include "garage/garage_controller.h"
 #include "platform/audio/audio_source.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/wiring/lap_board.h"
+#include "content/wiring/ride/lap_board.h"
 
 namespace kickstand {
 

@@ -1,7 +1,7 @@
 #include "content/screens/ride/ride_keys.h"
 
 #include "content/screens/widgets.h"
-#include "content/wiring/ride_controls.h"
+#include "content/wiring/ride/ride_controls.h"
 
 namespace kickstand {
 

@@ -1,7 +1,7 @@
 #include "content/screens/ride/ride_keys.h"
 #include "content/screens/ride/sections.h"
 #include "content/screens/widgets.h"
-#include "content/wiring/ride_display.h"
+#include "content/wiring/ride/ride_display.h"
 #include "garage/menu_hub.h"
 #include "garage/settings.h"
 #include "modes/pause_menu.h"

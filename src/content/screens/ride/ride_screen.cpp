@@ -2,7 +2,7 @@
 
 #include "content/screens/ride/sections.h"
 #include "content/screens/widgets.h"
-#include "content/wiring/ride_display.h"
+#include "content/wiring/ride/ride_display.h"
 
 namespace kickstand {
 

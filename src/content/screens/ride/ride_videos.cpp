@@ -4,7 +4,7 @@
 #include "content/screens/ride/sections.h"
 #include "content/screens/video_service.h"
 #include "content/screens/widgets.h"
-#include "content/wiring/ride_controls.h"
+#include "content/wiring/ride/ride_controls.h"
 #include "online/videos.h"
 #include "platform/world.h"
 #include "riding/bike_animation.h"

@@ -1,7 +1,7 @@
 #include "content/worlds/challenges/challenge_scene.h"
 
 #include "content/screens/ride/start_hint.h"
-#include "content/wiring/autopilot.h"
+#include "content/wiring/ride/autopilot.h"
 #include "content/worlds/challenges/challenge_looks.h"
 #include "content/worlds/challenges/challenge_plan.h"
 #include "content/worlds/kit/barriers.h"

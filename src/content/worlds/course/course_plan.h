@@ -2,7 +2,7 @@
 // levels go round the layouts four times, and a bike turns more of the blocks to lava each time round.
 #pragma once
 
-#include "content/wiring/autopilot.h"
+#include "content/wiring/ride/autopilot.h"
 #include "content/worlds/kit/centre_line.h"
 #include "platform/core/color.h"
 

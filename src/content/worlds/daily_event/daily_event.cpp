@@ -1,7 +1,7 @@
 #include "content/worlds/daily_event/daily_event.h"
 
 #include "content/screens/ride/start_hint.h"
-#include "content/wiring/daily_event_keeper.h"
+#include "content/wiring/world/daily_event_keeper.h"
 #include "content/worlds/kit/props/street_furniture.h"
 #include "content/worlds/kit/props/track_props.h"
 #include "content/worlds/kit/roads.h"

@@ -1,6 +1,6 @@
 #include "content/worlds/endless/road_tiles.h"
 
-#include "content/wiring/road_keeper.h"
+#include "content/wiring/world/road_keeper.h"
 #include "content/worlds/endless/season.h"
 #include "content/worlds/kit/barriers.h"
 #include "content/worlds/kit/props/plants.h"

@@ -3,7 +3,7 @@
 #include "content/screens/ride/ride_keys.h"
 #include "content/screens/ride/start_hint.h"
 #include "content/screens/widgets.h"
-#include "content/wiring/autopilot.h"
+#include "content/wiring/ride/autopilot.h"
 #include "content/worlds/free_ride/sections.h"
 #include "content/worlds/kit/hidden_star.h"
 #include "content/worlds/kit/terrain.h"

@@ -1,5 +1,5 @@
 #include "content/models/vehicles/traffic_car.h"
-#include "content/wiring/traffic_warden.h"
+#include "content/wiring/world/traffic_warden.h"
 #include "content/worlds/free_ride/sections.h"
 #include "content/worlds/town/town_plan.h"
 #include "modes/traffic/cars.h"

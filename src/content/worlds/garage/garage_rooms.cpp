@@ -1,6 +1,6 @@
 #include "content/worlds/garage/garage_rooms.h"
 
-#include "content/wiring/garage_view.h"
+#include "content/wiring/garage/garage_view.h"
 #include "content/worlds/garage/furniture.h"
 #include "content/worlds/garage/pictures.h"
 #include "content/worlds/garage/room_models.h"

@@ -2,9 +2,9 @@
 // ride screen's buttons and camera.
 #include "content/models/bike/catalogue.h"
 #include "content/screens/widgets.h"
-#include "content/wiring/ride_controls.h"
-#include "content/wiring/ride_lens.h"
-#include "content/wiring/stick_rider.h"
+#include "content/wiring/bike/stick_rider.h"
+#include "content/wiring/ride/ride_controls.h"
+#include "content/wiring/ride/ride_lens.h"
 #include "content/worlds/tracks/track_scenes.h"
 #include "content/worlds/tracks/tracks.h"
 #include "platform/core/scene.h"

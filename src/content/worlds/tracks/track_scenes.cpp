@@ -3,7 +3,7 @@
 #include "content/models/vehicles/ghost_bike.h"
 #include "content/screens/ride/lap_panel.h"
 #include "content/screens/ride/start_hint.h"
-#include "content/wiring/autopilot.h"
+#include "content/wiring/ride/autopilot.h"
 #include "content/worlds/kit/hidden_star.h"
 #include "content/worlds/kit/props/track_props.h"
 #include "content/worlds/kit/scenery.h"

@@ -2,8 +2,8 @@
 
 #include "content/models/vehicles/traffic_car.h"
 #include "content/screens/ride/start_hint.h"
-#include "content/wiring/autopilot.h"
-#include "content/wiring/traffic_warden.h"
+#include "content/wiring/ride/autopilot.h"
+#include "content/wiring/world/traffic_warden.h"
 #include "content/worlds/ride_scene.h"
 #include "content/worlds/traffic_road/plain.h"
 #include "modes/traffic/cars.h"

@@ -1,7 +1,7 @@
 #include "content/screens/garage/shops/shops.h"
 
 #include "content/models/rider/outfits.h"
-#include "content/wiring/display_rider.h"
+#include "content/wiring/bike/display_rider.h"
 #include "garage/shops/outfit_editor.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"

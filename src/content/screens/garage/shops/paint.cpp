@@ -1,7 +1,7 @@
 #include "content/screens/garage/shops/shops.h"
 
 #include "content/models/bike/paints.h"
-#include "content/wiring/bike_dresser.h"
+#include "content/wiring/bike/bike_dresser.h"
 #include "garage/garage_controller.h"
 #include "garage/hub/stand_groups.h"
 #include "garage/menu_hub.h"

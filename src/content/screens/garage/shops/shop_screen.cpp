@@ -1,7 +1,7 @@
 #include "content/screens/garage/shops/shop_screen.h"
 
 #include "content/screens/garage/stat_bars.h"
-#include "content/wiring/bike_dresser.h"
+#include "content/wiring/bike/bike_dresser.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
 #include "garage/model_record.h"

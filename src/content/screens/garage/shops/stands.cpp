@@ -2,7 +2,7 @@
 
 #include "content/models/bike/decals.h"
 #include "content/models/bike/paints.h"
-#include "content/wiring/bike_dresser.h"
+#include "content/wiring/bike/bike_dresser.h"
 #include "content/worlds/garage/furniture.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"

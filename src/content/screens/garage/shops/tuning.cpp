@@ -1,6 +1,6 @@
 #include "content/screens/garage/shops/shops.h"
 
-#include "content/wiring/bike_dresser.h"
+#include "content/wiring/bike/bike_dresser.h"
 #include "garage/garage_controller.h"
 #include "garage/menu_hub.h"
 #include "garage/model_record.h"
