@@ -245,7 +245,6 @@ void LobbyMainPanel::LocalPlayerPropertiesUpdated() {
 }
 
 void LobbyMainPanel::onRoomListUpdated(const std::vector<RoomInfo>& rooms) {
-    clearRoomListView();
     updateCachedRoomList(rooms);
     updateRoomListView();
 }
@@ -270,16 +269,26 @@ void LobbyMainPanel::updateCachedRoomList(const std::vector<RoomInfo>& rooms) {
             cachedRoomList[room.name] = room;
 }
 
+/// A room that stays listed keeps its row, which is only filled in again: a finger that is down on its Join
+/// button as the list changes still joins when it lifts.
 void LobbyMainPanel::updateRoomListView() {
+    std::erase_if(roomListEntries, [&](const auto& entry) {
+        if (cachedRoomList.contains(entry.first))
+            return false;
+        entry.second.destroy();
+        return true;
+    });
+    float place = 0.5f;
     for (const auto& [name, room] : cachedRoomList) {
-        const Object row = instantiate(RoomListEntryPrefab);
-        if (const int track = lobby::trackInName(name); track != 0)
-            row.child(0).get<Image>().sprite = rata[track - 1];
-        row.setParent(RoomListContent, Keep::LocalPose)
-            .setLocalPosition({0, -roomRowPitch * (float(roomListEntries.size()) + 0.5f), 0})
-            .setLocalScale({1, 1, 1});
+        Object& row = roomListEntries[name];
+        if (!row) {
+            row = instantiate(RoomListEntryPrefab);
+            if (const int track = lobby::trackInName(name); track != 0)
+                row.child(0).get<Image>().sprite = rata[track - 1];
+            row.setParent(RoomListContent, Keep::LocalPose).setLocalScale({1, 1, 1});
+        }
+        row.setLocalPosition({0, -roomRowPitch * place++, 0});
         row.get<RoomListEntry>().Initialize(name, room.playerCount, room.options.maxPlayers);
-        roomListEntries[name] = row;
     }
     emptyListNote.setActive(roomListEntries.empty());
 }

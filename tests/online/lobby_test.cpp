@@ -186,6 +186,25 @@ TEST_F(Lobby, FourRidersCreateListJoinAndGetReadyAndTheOwnersStartTakesThemToIts
     EXPECT_EQ(fifth.world.sceneIndex(), SceneIndex::Lobby);
 }
 
+/// Someone else joins while a finger is down on the room's Join: the list shows the new count, and when the
+/// finger lifts, it joins as the player meant.
+TEST_F(Lobby, AJoinThatIsPressedAsTheListChangesStillJoins) {
+    Phone& owner = addPhone("Aino", 1);
+    owner.play("tap createroom\ntap create\nwait 0.1");
+    Phone& lister = addPhone("Eero");
+    lister.play("tap roomlist\nwait 0.1\nhold Join");
+    EXPECT_EQ(lister.value("text:RoomPlayersText"), "1 / 4");
+
+    Phone& other = addPhone("Ilona");
+    other.play("tap joinrandom\nwait 0.1");
+    ASSERT_TRUE(runUntil([&] { return lister.value("text:RoomPlayersText") == "2 / 4"; }));
+    lister.play("release Join\nwait 0.1");
+    ASSERT_TRUE(lister.rooms().room());
+    EXPECT_TRUE(lister.shows("PlayerReadyButton"));
+    settle();
+    EXPECT_EQ(owner.rooms().room()->players.size(), 3u);
+}
+
 TEST_F(Lobby, TheOwnerLeavingHandsTheRoomToTheNextAndTheListSeesItGo) {
     Phone& owner = addPhone("Aino");
     Phone& guest = addPhone("Eero");
