@@ -1,6 +1,6 @@
 #include "online/prompts.h"
 
-#include "online/analytics.h"
+#include "online/cloud/analytics.h"
 #include "online/videos.h"
 #include "platform/input/input.h"
 #include "platform/prefs/prefs.h"

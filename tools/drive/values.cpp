@@ -1,6 +1,6 @@
 #include "drive/driver.h"
 
-#include "online/race_bike.h"
+#include "online/room/race_bike.h"
 #include "platform/audio/audio.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"

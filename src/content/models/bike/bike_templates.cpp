@@ -12,7 +12,7 @@
 #include "content/wiring/bike/second_bike.h"
 #include "content/wiring/bike/tail_light.h"
 #include "garage/model_record.h"
-#include "online/race_bike.h"
+#include "online/room/race_bike.h"
 #include "platform/rooms/network_view.h"
 #include "platform/world.h"
 #include "riding/bike_lights.h"

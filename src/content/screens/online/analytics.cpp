@@ -1,6 +1,6 @@
 #include "content/screens/online/online_screens.h"
 
-#include "online/analytics.h"
+#include "online/cloud/analytics.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"

@@ -5,7 +5,7 @@
 #include "content/sounds/sound_objects.h"
 #include "content/worlds/garage/garage_rooms.h"
 #include "modes/pause_menu.h"
-#include "online/lobby.h"
+#include "online/room/lobby.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"

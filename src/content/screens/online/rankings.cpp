@@ -2,7 +2,7 @@
 #include "content/models/bike/look.h"
 #include "content/screens/online/online_screens.h"
 #include "content/screens/widgets.h"
-#include "online/cloud_account.h"
+#include "online/cloud/cloud_account.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"

@@ -7,7 +7,7 @@
 #include "content/sounds/engines.h"
 #include "content/wiring/bike/bike_dresser.h"
 #include "content/wiring/bike/bike_linkage.h"
-#include "online/race_bike.h"
+#include "online/room/race_bike.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

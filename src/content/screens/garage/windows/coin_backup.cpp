@@ -1,8 +1,8 @@
 // The coin backup: the window that keeps a copy of the coins on the server, and the sign-in before it.
 #include "content/screens/garage/windows/windows.h"
 
-#include "online/cloud_account.h"
-#include "online/coin_backup.h"
+#include "online/cloud/cloud_account.h"
+#include "online/cloud/coin_backup.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
 #include "shared/keys.h"

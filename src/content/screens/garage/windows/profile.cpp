@@ -2,7 +2,7 @@
 #include "content/screens/garage/windows/windows.h"
 
 #include "garage/menu_hub.h"
-#include "online/cloud_account.h"
+#include "online/cloud/cloud_account.h"
 #include "platform/prefs/prefs.h"
 #include "shared/keys.h"
 

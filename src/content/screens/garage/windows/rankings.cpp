@@ -2,7 +2,7 @@
 #include "content/screens/garage/windows/windows.h"
 #include "content/screens/online/online_screens.h"
 #include "garage/menu_hub.h"
-#include "online/cloud_account.h"
+#include "online/cloud/cloud_account.h"
 #include "platform/core/scene.h"
 #include "platform/world.h"
 

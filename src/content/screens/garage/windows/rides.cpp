@@ -5,7 +5,7 @@
 #include "garage/ride_buttons.h"
 #include "modes/countdowns.h"
 #include "modes/road/road_demos.h"
-#include "online/lobby.h"
+#include "online/room/lobby.h"
 #include "platform/prefs/prefs.h"
 #include "platform/world.h"
 #include "shared/keys.h"

@@ -1,6 +1,6 @@
 #include "modes/traffic/police.h"
-#include "online/race_bike.h"
-#include "online/room_vehicles.h"
+#include "online/room/race_bike.h"
+#include "online/room/room_vehicles.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/rooms/network_view.h"

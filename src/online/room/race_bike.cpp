@@ -1,6 +1,6 @@
-#include "online/race_bike.h"
+#include "online/room/race_bike.h"
 
-#include "online/race_manager.h"
+#include "online/room/race_manager.h"
 #include "platform/core/log.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/wheel_collider.h"

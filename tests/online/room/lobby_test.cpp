@@ -1,6 +1,6 @@
-#include "online/lobby.h"
+#include "online/room/lobby.h"
 
-#include "online/player_overview.h"
+#include "online/room/player_overview.h"
 
 #include "content/game_content.h"
 #include "drive/driver.h"

@@ -1,7 +1,7 @@
-#include "online/coin_backup.h"
+#include "online/cloud/coin_backup.h"
 
-#include "online/backend.h"
-#include "online/cloud_account.h"
+#include "online/cloud/backend.h"
+#include "online/cloud/cloud_account.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "shared/keys.h"

@@ -1,6 +1,6 @@
 #include "modes/traffic/police.h"
-#include "online/race_bike.h"
-#include "online/room_vehicles.h"
+#include "online/room/race_bike.h"
+#include "online/room/room_vehicles.h"
 #include "platform/core/scene.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/graphics.h"

@@ -1,4 +1,4 @@
-#include "online/race_manager.h"
+#include "online/room/race_manager.h"
 
 #include "garage/shops/paint_menu.h"
 

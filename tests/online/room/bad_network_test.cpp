@@ -1,4 +1,4 @@
-#include "online/race_bike.h"
+#include "online/room/race_bike.h"
 #include "platform/core/scene.h"
 #include "platform/rooms/network_view.h"
 #include "platform/rooms/protocol.h"

@@ -1,4 +1,4 @@
-#include "online/room_vehicles.h"
+#include "online/room/room_vehicles.h"
 
 #include "platform/navigation/nav_agent.h"
 #include "platform/rooms/network_view.h"

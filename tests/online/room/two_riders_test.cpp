@@ -1,6 +1,6 @@
 #include "content/game_content.h"
 #include "drive/driver.h"
-#include "online/ranking_view.h"
+#include "online/cloud/ranking_view.h"
 #include "platform/system/temporary_folder.h"
 #include "server/server.h"
 #include "support/programs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/cloud_account.h"
+#include "online/cloud/cloud_account.h"
 #include "platform/core/scene.h"
 #include "platform/ui/text.h"
 

@@ -1,4 +1,4 @@
-#include "online/player_overview.h"
+#include "online/room/player_overview.h"
 
 #include "platform/rooms/rooms.h"
 #include "platform/ui/text.h"

@@ -1,4 +1,4 @@
-#include "online/lobby.h"
+#include "online/room/lobby.h"
 
 #include "platform/prefs/prefs.h"
 #include "platform/rooms/rooms.h"

@@ -1,6 +1,6 @@
-#include "online/cloud_account.h"
+#include "online/cloud/cloud_account.h"
 
-#include "online/backend.h"
+#include "online/cloud/backend.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/input_field.h"

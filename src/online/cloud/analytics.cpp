@@ -1,6 +1,6 @@
-#include "online/analytics.h"
+#include "online/cloud/analytics.h"
 
-#include "online/backend.h"
+#include "online/cloud/backend.h"
 #include "platform/prefs/prefs.h"
 #include "shared/keys.h"
 

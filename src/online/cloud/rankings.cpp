@@ -1,7 +1,7 @@
 // The ranking chains of `CloudAccount`, and the views that show their lists.
-#include "online/cloud_account.h"
+#include "online/cloud/cloud_account.h"
 
-#include "online/backend.h"
+#include "online/cloud/backend.h"
 #include "platform/core/log.h"
 #include "platform/prefs/prefs.h"
 #include "platform/ui/image.h"
