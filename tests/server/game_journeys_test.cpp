@@ -72,7 +72,15 @@ tap opencoinbackup
 tap restorecoins
 until text:backupstatus == "Try again later" 15
 tap backupcoins
+)";
+
+/// Only a hung server leaves the request waiting for certain: a refusal or a babble may be back by the next
+/// frame.
+constexpr std::string_view kStillWaiting = R"(
 expect text:backupstatus == "One moment..."
+)";
+
+constexpr std::string_view kRideOn = R"(
 until text:backupstatus == "Try again later" 15
 expect pref:coins == 12500
 tap "restoremenuopen close"
@@ -124,11 +132,13 @@ TEST(ServerJourneys, AServerThatIsDownHungOrBabblingCostsNothing) {
         downPort = gone.name;
         gone.end(SIGKILL);
     }
-    for (const std::string& server :
-         {downPort, "127.0.0.1:" + std::to_string(hungPort), "127.0.0.1:" + std::to_string(babblingPort)}) {
+    const std::string hungServer = "127.0.0.1:" + std::to_string(hungPort);
+    for (const std::string& server : {downPort, hungServer, "127.0.0.1:" + std::to_string(babblingPort)}) {
         const TemporaryFolder profile;
-        EXPECT_EQ(drive(server, profile.path(), std::string(kNewPlayer) + std::string(kFailAndRideOn)), 0)
-            << server;
+        const std::string script = std::string(kNewPlayer) + std::string(kFailAndRideOn) +
+                                   (server == hungServer ? std::string(kStillWaiting) : "") +
+                                   std::string(kRideOn);
+        EXPECT_EQ(drive(server, profile.path(), script), 0) << server;
     }
     releasing = true;
     hung.stop();
