@@ -2,13 +2,53 @@
 #include "drive/driver.h"
 #include "modes/taxi.h"
 #include "modes/traffic/police.h"
+#include "platform/ui/image.h"
 #include "riding/bike_control.h"
+#include "shared/keys.h"
+#include "shared/scenes.h"
 #include "support/test_world.h"
+
+#include <fmt/core.h>
 
 #include <set>
 
 namespace kickstand {
 namespace {
+
+// The map at the upper left leaves every pad free to tap, the gear pads of expert mode among them, in both
+// layouts and throttles, on a screen as high as the canvas and on others.
+TEST(FreeRide, TheMapCoversNoPad) {
+    constexpr Vec2 kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
+    TestWorld world(gameContent());
+    world.prefs().setInt(keys::expertMode, 1);
+    world.prefs().setInt(keys::selectedModel, 1); // a bike with gears
+    world.prefs().setInt(keys::ride, RideSelector::FreeRide);
+    for (int layout : {0, 1})
+        for (int slider : {0, 1}) {
+            world.prefs().setInt(keys::buttonLayout, layout);
+            world.prefs().setInt(keys::throttleIsSlider, slider);
+            world.loadScene("town");
+            world.runSeconds(0.5f); // the layout and the throttle are applied a moment after the start
+            ASSERT_TRUE(world.tryFind("gear down"));
+            ASSERT_EQ(bool(world.tryFind("gasslider")), slider == 1);
+            for (const Vec2& screen : kScreens) {
+                world.setScreenSize(screen);
+                world.runFrames(1);
+                const Rect map = world.find("map").get<RawImage>().screenRect();
+                for (const char* pad : {"gear down", "gear up", "Leanforward", "Leanback", "clutch", "Brake",
+                                        "gasslider", "full throttle"}) {
+                    const Object object = world.tryFind(pad); // only the throttle in use is there
+                    if (!object)
+                        continue;
+                    const Rect rect = object.get<Image>().screenRect();
+                    EXPECT_FALSE(map.x < rect.x + rect.width && rect.x < map.x + map.width &&
+                                 map.y < rect.y + rect.height && rect.y < map.y + map.height)
+                        << pad << " under the map in layout " << layout << (slider ? " with the slider" : "")
+                        << fmt::format(" at {}x{}", screen.x, screen.y);
+                }
+            }
+        }
+}
 
 /// The free ride on the starter moped.
 class FreeRideLong : public testing::Test {

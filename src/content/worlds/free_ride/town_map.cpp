@@ -118,7 +118,8 @@ void addMap(Scene& scene) {
                                        .background = kLand,
                                        .target = makeRenderTexture(kMapPixels, kMapPixels)});
 
-    const Object map = addAnchored(scene.find("riding"), "map", edge::topLeft, {120, -264});
+    // Right of the gear pad below it, which a screen as high as the canvas brings up to its height.
+    const Object map = addAnchored(scene.find("riding"), "map", edge::topLeft, {216, -264});
     map.add<RawImage>(RawImageSettings{.size = Vec2(kMapSize), .texture = camera.target, .radius = kRound});
     addShape(map, "rim", {},
              {.size = Vec2(kMapSize + 4), .color = theme::window, .fill = Fill::Radial, .arc = {.width = 4}});
