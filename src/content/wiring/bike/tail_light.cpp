@@ -22,6 +22,10 @@ constexpr float kLookDepth = 3;
 
 constexpr Vec2 kGroundSize{2, 1};
 
+constexpr float kNearTheRoad = 0.3f; ///< Metres.
+constexpr float kLevel = 0.906f;     ///< The cosine of 25 degrees of pitch or lean.
+constexpr int kStepsBeforeRest = 25;
+
 /// The road, and whatever else stands still: neither bikes, people, cars, nor the floor below the world.
 constexpr LayerMask kRoadLayers =
     kAllLayers & ~(layerBit(kBikeLayer) | layerBit(kPeopleLayer) | layerBit(kTrafficLayer) |
@@ -46,14 +50,41 @@ public:
 private:
     void follow() {
         const Vec3 lamp = lamp_.position();
-        const std::optional<RayHit> road =
-            world().physics().raycast({lamp + kUp * kLookFrom, -kUp}, kLookFrom + kLookDepth, kRoadLayers);
-        // Over a drop there is nothing to touch.
-        const float top = road ? road->point.y : lamp.y - kLookDepth;
-        object().setPose({{lamp.x, top, lamp.z}, Quat()});
+        if (mayMeetTheRoad(lamp)) {
+            const std::optional<RayHit> road = world().physics().raycast({lamp + kUp * kLookFrom, -kUp},
+                                                                         kLookFrom + kLookDepth, kRoadLayers);
+            // Over a drop there is nothing to touch.
+            top_ = road ? road->point.y : lamp.y - kLookDepth;
+            stepsClear_ = 0;
+        } else {
+            ++stepsClear_;
+        }
+        object().setPose({{lamp.x, *top_, lamp.z}, Quat()});
+        wake(stepsClear_ < kStepsBeforeRest);
+    }
+
+    /// Whether the lamp can touch the road: while the bike is tipped up, down or over, or when the lamp has
+    /// come down to the road as last found. Upright and level, it rides well above its wheels' road.
+    bool mayMeetTheRoad(Vec3 lamp) const {
+        const bool isLevel = glm::dot(lamp_.rotation() * kUp, kUp) > kLevel;
+        return !top_ || !isLevel || lamp.y - *top_ < kNearTheRoad;
+    }
+
+    /// A ray and a flat world every step would cost a tenth of the ride's speed, so both rest while the lamp
+    /// rides clear of the road. The flat world is built again when they wake.
+    void wake(bool awake) {
+        if (awake == awake_)
+            return;
+        awake_ = awake;
+        lamp_.get<Body2D>().setEnabled(awake);
+        lamp_.get<BoxCollider2D>().setEnabled(awake);
+        object().get<BoxCollider2D>().setEnabled(awake);
     }
 
     Object lamp_;
+    std::optional<float> top_; ///< Of the road, as last found.
+    int stepsClear_ = 0;       ///< Since the lamp could last have touched the road.
+    bool awake_ = true;
 };
 
 } // namespace
